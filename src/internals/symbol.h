@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string_view>
+
+#include "syntax/type.h"
+
+namespace quarvel_derive::internals::symbol {
+
+// A word of the attribute language.
+struct Symbol {
+  std::string_view text;
+};
+
+inline bool operator==(const syntax::Path& path, Symbol word) {
+  return path.is_ident(word.text);
+}
+
+inline constexpr Symbol ALIAS{"alias"};
+inline constexpr Symbol BORROW{"borrow"};
+inline constexpr Symbol BOUND{"bound"};
+inline constexpr Symbol CONTENT{"content"};
+inline constexpr Symbol CRATE{"crate"};
+inline constexpr Symbol DEFAULT{"default"};
+inline constexpr Symbol DENY_UNKNOWN_FIELDS{"deny_unknown_fields"};
+inline constexpr Symbol DESERIALIZE{"deserialize"};
+inline constexpr Symbol DESERIALIZE_WITH{"deserialize_with"};
+inline constexpr Symbol EXPECTING{"expecting"};
+inline constexpr Symbol FIELD_IDENTIFIER{"field_identifier"};
+inline constexpr Symbol FLATTEN{"flatten"};
+inline constexpr Symbol FROM{"from"};
+inline constexpr Symbol GETTER{"getter"};
+inline constexpr Symbol INTO{"into"};
+inline constexpr Symbol NON_EXHAUSTIVE{"non_exhaustive"};
+inline constexpr Symbol OTHER{"other"};
+inline constexpr Symbol PACKED{"packed"};
+inline constexpr Symbol QUARVEL{"quarvel"};
+inline constexpr Symbol REMOTE{"remote"};
+inline constexpr Symbol RENAME{"rename"};
+inline constexpr Symbol RENAME_ALL{"rename_all"};
+inline constexpr Symbol RENAME_ALL_FIELDS{"rename_all_fields"};
+inline constexpr Symbol REPR{"repr"};
+inline constexpr Symbol SERIALIZE{"serialize"};
+inline constexpr Symbol SERIALIZE_WITH{"serialize_with"};
+inline constexpr Symbol SKIP{"skip"};
+inline constexpr Symbol SKIP_DESERIALIZING{"skip_deserializing"};
+inline constexpr Symbol SKIP_SERIALIZING{"skip_serializing"};
+inline constexpr Symbol SKIP_SERIALIZING_IF{"skip_serializing_if"};
+inline constexpr Symbol TAG{"tag"};
+inline constexpr Symbol TRANSPARENT{"transparent"};
+inline constexpr Symbol TRY_FROM{"try_from"};
+inline constexpr Symbol UNTAGGED{"untagged"};
+inline constexpr Symbol VARIANT_IDENTIFIER{"variant_identifier"};
+inline constexpr Symbol WITH{"with"};
+
+}  // namespace quarvel_derive::internals::symbol

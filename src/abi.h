@@ -12,8 +12,8 @@ namespace quarvel_derive::abi {
 
 template <class T>
 struct Slice {
-  const T* data = nullptr;
-  std::size_t size = 0;
+  const T* data;
+  std::size_t size;
 };
 
 // The item as flat tokens. Token `i` has the span handle `i + 1`; markers need no distance.
@@ -28,7 +28,7 @@ struct Output {
   Slice<std::uint32_t> children;
   Slice<char> text;
   // Keeps the three alive until `quarvel_derive_release`.
-  Plan* owner = nullptr;
+  Plan* owner;
 };
 
 extern "C" {

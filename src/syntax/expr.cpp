@@ -40,14 +40,6 @@ void print_expr(const Expr& expr, TokenStream& out) {
   }
 }
 
-bool may_stand_bare(const Expr& expr) {
-  if (expr.kind == Expr::Kind::Unary) {
-    return expr.tokens[0].is_punct('-') && expr.operands[0].ungrouped().kind == Expr::Kind::Literal;
-  }
-  if (expr.kind == Expr::Kind::Path) return expr.path.path.segments.size() == 1 && !expr.path.qself;
-  return expr.kind == Expr::Kind::Literal || expr.kind == Expr::Kind::Block;
-}
-
 }  // namespace
 
 QUARVEL_DEFINE_SPECIAL_MEMBERS(Expr);
@@ -60,11 +52,6 @@ void Expr::to_tokens(TokenStream& out) const {
   TokenStream printed;
   print_expr(*this, printed);
   append_keeping_groups(out, printed);
-}
-
-void ConstArgument::to_tokens(TokenStream& out) const {
-  if (may_stand_bare(expr.ungrouped())) return expr.to_tokens(out);
-  out.push_group(Delimiter::Brace, expr);
 }
 
 }  // namespace quarvel_derive::syntax

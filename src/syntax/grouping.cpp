@@ -40,11 +40,6 @@ class Neighbours {
     return has_postfix() || is_operator(before_) || is_operator(after_) ||
            tokens_.is_ident(after_, "as") || tokens_.is_ident(before_, "mut");
   }
-  // Braces suit an operand of a comparison as well, so a false alarm does no harm.
-  bool is_like_generic_argument() const {
-    return (before_.is_punct('<') && (after_.is_punct('>') || after_.is_punct(','))) ||
-           (before_.is_punct(',') && after_.is_punct('>'));
-  }
   bool follows_pointer() const {
     return before_.is_punct('&') || before_.kind == TokenKind::Ident ||
            before_.kind == TokenKind::Close;
@@ -62,19 +57,17 @@ class Neighbours {
   const Token& after_;
 };
 
-// `None` if the group needs no help.
-Delimiter needed_delimiter(const TokenStream& tokens, std::size_t group) {
+bool needs_parentheses(const TokenStream& tokens, std::size_t group) {
   const Neighbours neighbours(tokens, group);
   switch (cohesion_of(tokens, group)) {
     case Cohesion::Prefixed:
-      return neighbours.has_postfix() ? Delimiter::Parenthesis : Delimiter::None;
+      return neighbours.has_postfix();
     case Cohesion::LooseExpr:
-      if (neighbours.is_like_generic_argument()) return Delimiter::Brace;
-      return neighbours.has_operator() ? Delimiter::Parenthesis : Delimiter::None;
+      return neighbours.has_operator();
     case Cohesion::LooseType:
-      return neighbours.follows_pointer() ? Delimiter::Parenthesis : Delimiter::None;
+      return neighbours.follows_pointer();
     default:
-      return Delimiter::None;
+      return false;
   }
 }
 
@@ -90,8 +83,9 @@ void append_keeping_groups(TokenStream& out, const TokenStream& tokens) {
     const Token& token = tokens[i];
     if (token.kind == TokenKind::Open) {
       open_groups.push_back({out.open(token.delimiter, token.span), std::nullopt});
-      const Delimiter needed = token.is_invisible() ? needed_delimiter(tokens, i) : Delimiter::None;
-      if (needed != Delimiter::None) open_groups.back().added = out.open(needed);
+      if (token.is_invisible() && needs_parentheses(tokens, i)) {
+        open_groups.back().added = out.open(Delimiter::Parenthesis);
+      }
     } else if (token.kind == TokenKind::Close) {
       const OpenGroup group = open_groups.back();
       open_groups.pop_back();

@@ -7,7 +7,7 @@ namespace quarvel_derive::syntax {
 // Appends the tokens of an expression or of a macro call.
 //
 // The compiler ignores invisible groups in a derive's output, so `$e * 2` with `1 + 1` would come
-// back as 3. Where a group matters, this puts real delimiters inside it.
+// back as 3. Where a group matters, this puts parentheses inside it.
 void append_keeping_groups(TokenStream& out, const TokenStream& tokens);
 
 }  // namespace quarvel_derive::syntax

@@ -8,24 +8,8 @@ bool at_path_keyword(const Parser& p) {
          p.at_keyword("crate");
 }
 
-// `A + B` and `f(N)` parse as types, but are types only in old editions.
-bool is_more_likely_an_expr(const Type& type) {
-  if (type.kind == Type::Kind::TraitObject) return type.tokens.empty();
-  return type.kind == Type::Kind::Path && type.path.path.segments.back().arguments.signature;
-}
-
-// A macro's fragment no longer says whether it was a type or an expression.
-bool at_grouped_const(const Parser& p) {
-  Parser as_type = p.probe_next_group();
-  const bool is_doubtful = is_more_likely_an_expr(parse_type(as_type).ungrouped());
-  if (as_type.succeeded() && !is_doubtful) return false;
-  Parser as_expr = p.probe_next_group();
-  parse_expr(as_expr);
-  return as_expr.succeeded();
-}
-
+// A constant that is only a name cannot be told from a type, and is read as one.
 bool at_const_argument(const Parser& p) {
-  if (p.at_group(Delimiter::None)) return p.is_probe() || at_grouped_const(p);
   return p.at_literal() || p.at_punct("-") || p.at_group(Delimiter::Brace);
 }
 
@@ -57,7 +41,7 @@ GenericArgument parse_generic_argument(Parser& p) {
   if (p.at_lifetime() && !p.at_punct("+", 2)) {
     arg.kind = GenericArgument::Kind::Lifetime;
     arg.lifetime = parse_lifetime(p);
-  } else if (!p.at_lifetime() && at_const_argument(p)) {
+  } else if (at_const_argument(p)) {
     arg.kind = GenericArgument::Kind::Const;
     arg.tokens = parse_const_argument(p);
   } else {
@@ -144,12 +128,8 @@ PathArguments parse_angle_arguments(Parser& p) {
 
 TokenStream parse_const_argument(Parser& p) {
   TokenStream tokens;
-  if (p.is_probe() && p.at_group(Delimiter::None)) {
-    p.skip_invisible_group();
-    return tokens;
-  }
   if (!p.at_group(Delimiter::None) && p.at_punct("-")) tokens.push_punct('-', p.skip());
-  p.print(ConstArgument{parse_operand(p)}, tokens);
+  p.print(parse_operand(p), tokens);
   return tokens;
 }
 

@@ -42,12 +42,6 @@ Parser Parser::probe(const TokenStream& tokens, std::size_t group) {
   return parser;
 }
 
-Parser Parser::probe_next_group() const {
-  Parser parser = probe(tokens_, position_);
-  parser.depth_ = depth_;
-  return parser;
-}
-
 void Parser::fail(const Error& error) {
   if (!error_) error_ = error;
   position_ = end_;

@@ -24,11 +24,8 @@ class Parser {
   // Running out of input is reported at `end_span`.
   explicit Parser(const TokenStream& tokens, Span end_span = Span::call_site());
 
-  // A parser of the contents of a group, to find out what they are. Probes do not nest: the
-  // productions pass over what they would probe, which keeps the work polynomial.
+  // A parser of the contents of a group, for the printer to find out what they are.
   static Parser probe(const TokenStream& tokens, std::size_t group);
-  Parser probe_next_group() const;
-  bool is_probe() const { return is_probe_; }
 
   bool failed() const { return error_.has_value(); }
   // Whether all of the input was read without an error.
@@ -78,7 +75,8 @@ class Parser {
   std::size_t position() const { return position_; }
   TokenStream tokens_since(std::size_t start) const;
 
-  // Turns a node that was just read back into tokens, unless nobody will look at them.
+  // Turns a node that was just read back into tokens, unless nobody will look at them. Printing
+  // probes, so a probe that printed would take exponential time.
   template <class Node>
   void print(const Node& node, TokenStream& out) const {
     if (!failed() && !is_probe_) node.to_tokens(out);

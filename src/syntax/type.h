@@ -237,11 +237,4 @@ struct Expr {
   void to_tokens(TokenStream& out) const;
 };
 
-// An expression as a generic argument: in braces unless it may stand bare there.
-struct ConstArgument {
-  const Expr& expr;
-
-  void to_tokens(TokenStream& out) const;
-};
-
 }  // namespace quarvel_derive::syntax

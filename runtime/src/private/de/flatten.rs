@@ -3,11 +3,11 @@
 use std::marker::PhantomData;
 
 use super::content::{visit_variant_entry, Entries, Entry};
+use super::nested::{offer_entries, take};
 use crate::de::{Deserializer, Error, Expected, Visitor};
 
-/// A struct or an enum takes the entries that it names, and leaves `None` in their place. Anything
-/// else that reads a map sees all that remain, and takes none: it may be a struct with flattened
-/// fields of its own, which cannot tell what it uses.
+/// A struct or an enum takes the entries that it names, and leaves `None` in their place. A map, or
+/// an enum that buffers its input, sees all that remain and takes none.
 ///
 /// Entries are taken only on success, so an option that turns out `None` loses nothing.
 pub struct FlatMapDeserializer<'a, 'de, E>(pub &'a mut [Option<Entry<'de>>], pub PhantomData<E>);
@@ -31,6 +31,10 @@ impl<'de, E: Error> Deserializer<'de> for FlatMapDeserializer<'_, 'de, E> {
         deserialize_bytes, deserialize_seq, deserialize_identifier => refuse
     }
 
+    fn deserialize_map<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, E> {
+        offer_entries(self.0, visitor)
+    }
+
     fn deserialize_unit<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, E> {
         visitor.visit_unit()
     }
@@ -47,7 +51,9 @@ impl<'de, E: Error> Deserializer<'de> for FlatMapDeserializer<'_, 'de, E> {
         let named = self.0.iter().flatten().filter(|entry| is_named(entry));
         let value = Entries::inlined(named).visit_all(visitor)?;
         for slot in self.0 {
-            slot.take_if(|entry| is_named(entry));
+            if slot.as_ref().is_some_and(is_named) {
+                take(slot);
+            }
         }
         Ok(value)
     }
@@ -59,7 +65,7 @@ impl<'de, E: Error> Deserializer<'de> for FlatMapDeserializer<'_, 'de, E> {
         for slot in self.0 {
             if let Some(entry) = slot.as_ref().filter(|(key, _)| key.is_one_of(variants)) {
                 let value = visit_variant_entry(entry, visitor)?;
-                *slot = None;
+                take(slot);
                 return Ok(value);
             }
         }

@@ -6,6 +6,7 @@ mod flatten;
 mod identifier;
 mod internal;
 mod missing;
+mod nested;
 mod unit;
 
 use std::borrow::Cow;

@@ -51,6 +51,22 @@ impl<'de, E: Error> SeqAccess<'de> for Elements<'_, '_, 'de, E> {
     }
 }
 
+/// The format buffered its keys without a hint, so text may stand for another type.
+pub fn read_key<'de, S: DeserializeSeed<'de>, E: Error>(
+    key: &Content<'de>,
+    seed: S,
+) -> Result<S::Value, E> {
+    match key {
+        Content::Str(text) => seed.deserialize(TextKey::borrowed(text)),
+        Content::String(text) => seed.deserialize(TextKey::transient(text)),
+        _ => seed.deserialize(ContentRefDeserializer::new(key)),
+    }
+}
+
+pub fn value_before_key<E: Error>() -> E {
+    E::custom("a map value was asked for before its key")
+}
+
 pub struct Entries<'a, 'de, I, E> {
     unread: I,
     values_read: usize,
@@ -100,19 +116,11 @@ where
             return Ok(None);
         };
         self.pending_value = Some(value);
-        // The format buffered its keys without a hint, so text may stand for another type.
-        let key = match key {
-            Content::Str(text) => seed.deserialize(TextKey::borrowed(text)),
-            Content::String(text) => seed.deserialize(TextKey::transient(text)),
-            _ => seed.deserialize(ContentRefDeserializer::new(key)),
-        };
-        key.map(Some)
+        read_key(key, seed).map(Some)
     }
 
     fn next_value_seed<S: DeserializeSeed<'de>>(&mut self, seed: S) -> Result<S::Value, E> {
-        let Some(value) = self.pending_value.take() else {
-            return Err(E::custom("a map value was asked for before its key"));
-        };
+        let value = self.pending_value.take().ok_or_else(value_before_key)?;
         self.values_read += 1;
         seed.deserialize(ContentRefDeserializer::new(value))
     }

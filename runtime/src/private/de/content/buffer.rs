@@ -30,6 +30,10 @@ impl<'de> DeserializeSeed<'de> for ContentVisitor {
     fn deserialize<D: Deserializer<'de>>(self, input: D) -> Result<Content<'de>, D::Error> {
         Content::deserialize(input)
     }
+
+    fn adopt(self, content: impl FnOnce() -> Content<'de>) -> Result<Content<'de>, Self> {
+        Ok(content())
+    }
 }
 
 impl<'de> Visitor<'de> for ContentVisitor {

@@ -4,7 +4,9 @@ mod access;
 mod buffer;
 mod reader;
 
-pub(super) use access::{visit_variant_entry, Entries};
+use super::nested::Receipt;
+
+pub(super) use access::{read_key, value_before_key, visit_variant_entry, Entries};
 pub use buffer::ContentVisitor;
 pub use reader::{ContentDeserializer, ContentRefDeserializer};
 
@@ -41,6 +43,9 @@ pub enum Content<'de> {
     Inlined(Vec<Entry<'de>>),
     /// Like `Inlined`, but a tag has already settled the type, so a unit ignores the entries.
     BesideTag(Vec<Entry<'de>>),
+    /// A value that a flattened struct holds for flattened fields of its own. It reads as the
+    /// value inside.
+    PassedOn(Box<Content<'de>>, Receipt),
 }
 
 impl Content<'_> {

@@ -11,7 +11,10 @@ pub struct ContentRefDeserializer<'a, 'de, E>(&'a Content<'de>, PhantomData<E>);
 
 impl<'a, 'de, E> ContentRefDeserializer<'a, 'de, E> {
     pub fn new(content: &'a Content<'de>) -> Self {
-        Self(content, PhantomData)
+        match content {
+            Content::PassedOn(inner, _) => Self::new(inner),
+            _ => Self(content, PhantomData),
+        }
     }
 
     /// The entry that holds an enum value, if the content is a map with such an entry.
@@ -64,6 +67,7 @@ impl<'de, E: Error> Deserializer<'de> for ContentRefDeserializer<'_, 'de, E> {
             Content::None => visitor.visit_none(),
             Content::Some(inner) => visitor.visit_some(Self::new(inner)),
             Content::Newtype(inner) => visitor.visit_newtype_struct(Self::new(inner)),
+            Content::PassedOn(inner, _) => Self::new(inner).deserialize_any(visitor),
             Content::Seq(elements) => visit_elements(elements, visitor),
             Content::Map(entries) => Entries::whole(entries.iter()).visit_all(visitor),
             Content::Inlined(entries) | Content::BesideTag(entries) => {
@@ -123,23 +127,8 @@ impl<'de, E> ContentDeserializer<'de, E> {
     }
 }
 
-macro_rules! read_by_reference {
-    ($($method:ident($($hint:ident: $type:ty),*);)*) => {$(
-        fn $method<V: Visitor<'de>>(self, $($hint: $type,)* visitor: V) -> Result<V::Value, E> {
-            ContentRefDeserializer::new(&self.0).$method($($hint,)* visitor)
-        }
-    )*};
-}
-
 impl<'de, E: Error> Deserializer<'de> for ContentDeserializer<'de, E> {
     type Error = E;
 
-    // Every method that `ContentRefDeserializer` defines.
-    read_by_reference! {
-        deserialize_any();
-        deserialize_option();
-        deserialize_unit();
-        deserialize_newtype_struct(name: &'static str);
-        deserialize_enum(name: &'static str, variants: &'static [&'static str]);
-    }
+    delegate!(|owner| ContentRefDeserializer::new(&owner.0));
 }

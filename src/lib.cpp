@@ -12,7 +12,7 @@ TokenStream derive(const TokenStream& item,
   auto input = syntax::parse_all(syntax::Parser(item), syntax::parse_derive_input);
   if (!input) return input.error().to_compile_error();
   syntax::Result<TokenStream> code = expand(*input);
-  return code ? std::move(*code) : code.error().to_compile_error();
+  return code ? code->unpacked() : code.error().to_compile_error();
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 namespace quarvel_derive {
 namespace {
 
+// Up to this many tokens, copying a result is cheaper than sharing it.
+constexpr std::size_t MAX_UNPACKED_SIZE = 128;
+
 void fill_hole(TokenStream& out, std::string_view name, Holes holes, Holes shared) {
   if (name == "private") return private_::to_tokens(out);
   for (const Holes candidates : {holes, shared}) {
@@ -45,6 +48,7 @@ TokenStream expand_template(Span span, std::string_view text, Holes holes, Holes
     }
   }
   if (!open_groups.empty()) malformed_template(text);
+  if (out.size() > MAX_UNPACKED_SIZE) return TokenStream::pack(std::move(out));
   return out;
 }
 

@@ -32,6 +32,7 @@ using Holes = std::initializer_list<Hole>;
 
 // The tokens of a piece of Rust, at the call site, with each `#name` replaced by the tokens of its
 // value from `holes` or else from `shared`. A hole without a value is an internal fault.
+// A long result is packed.
 TokenStream quote(std::string_view text, Holes holes = {}, Holes shared = {});
 
 // The same with the template's own tokens at `span`. Values, and `#private`, keep their spans.

@@ -12,7 +12,8 @@ struct Span {
   bool operator==(const Span&) const = default;
 };
 
-enum class TokenKind : std::uint8_t { Ident, Punct, Literal, Open, Close };
+// `Packed` stands for a whole stream while code is generated; see `TokenStream::pack`.
+enum class TokenKind : std::uint8_t { Ident, Punct, Literal, Open, Close, Packed };
 
 // `None` is the invisible delimiter that the compiler puts around a `macro_rules!` fragment.
 enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };

@@ -73,7 +73,10 @@ void TokenStream::close(std::size_t group, Span closing_delimiter) {
 void TokenStream::append(const TokenStream& other) {
   const std::size_t first = tokens_.size();
   const std::uint32_t shift = narrow(text_.size());
+  // A bare `insert` leaves no room behind a long piece, so the next token would move it all again.
+  if (first + other.size() > tokens_.capacity()) tokens_.reserve(2 * first + other.size() + 32);
   tokens_.insert(tokens_.end(), other.tokens_.begin(), other.tokens_.end());
+  for (const auto& contents : other.packed_) packed_.push_back(contents);
   text_ += other.text_;
   narrow(text_.size());
   // Shifting the unused offsets of punctuation and markers too keeps this loop free of branches.
@@ -90,6 +93,49 @@ void TokenStream::append(const TokenStream& other, std::size_t first, std::size_
     } else {
       token.offset = 0;
       tokens_.push_back(token);
+    }
+  }
+}
+
+TokenStream TokenStream::pack(TokenStream contents) {
+  TokenStream out;
+  out.tokens_.push_back({.kind = TokenKind::Packed, .span = {}});
+  out.packed_.push_back(std::make_shared<const TokenStream>(std::move(contents)));
+  return out;
+}
+
+TokenStream TokenStream::unpacked() const {
+  std::size_t tokens = 0;
+  std::size_t text_size = 0;
+  add_unpacked_size(tokens, text_size);
+  TokenStream out;
+  out.reserve(tokens, narrow(text_size));
+  std::vector<std::size_t> open_groups;
+  out.append_unpacked(*this, open_groups);
+  return out;
+}
+
+// These two recurse only as deep as templates are nested, which the input has no say in.
+
+void TokenStream::add_unpacked_size(std::size_t& tokens, std::size_t& text_size) const {
+  tokens += tokens_.size();
+  text_size += text_.size();
+  for (const auto& contents : packed_) contents->add_unpacked_size(tokens, text_size);
+}
+
+void TokenStream::append_unpacked(const TokenStream& other, std::vector<std::size_t>& open_groups) {
+  const std::uint32_t shift = narrow(text_.size());
+  text_ += other.text_;
+  auto next_packed = other.packed_.begin();
+  for (const Token& token : other) {
+    if (token.kind == TokenKind::Packed) {
+      append_unpacked(**next_packed++, open_groups);
+    } else if (token.kind == TokenKind::Close) {
+      close(open_groups.back(), token.span);
+      open_groups.pop_back();
+    } else {
+      if (token.kind == TokenKind::Open) open_groups.push_back(tokens_.size());
+      tokens_.emplace_back(token).offset += shift;
     }
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,13 +65,23 @@ class TokenStream {
 
   void respan_token(std::size_t index, Span span) { tokens_[index].span = span; }
 
+  // Generated code is put into one template after another, and would be copied each time. This
+  // turns it into a single token that shares it. Such a stream can be appended, but must be
+  // unpacked before its tokens are read.
+  static TokenStream pack(TokenStream contents);
+  TokenStream unpacked() const;
+
   void to_tokens(TokenStream& out) const { out.append(*this); }
 
  private:
+  void add_unpacked_size(std::size_t& tokens, std::size_t& text_size) const;
+  void append_unpacked(const TokenStream& other, std::vector<std::size_t>& open_groups);
   void push_word(TokenKind kind, std::string_view text, Span span);
 
   std::vector<Token> tokens_;
   std::string text_;
+  // What the `Packed` tokens stand for, in their order.
+  std::vector<std::shared_ptr<const TokenStream>> packed_;
 };
 
 // An identifier or a keyword. The text of a raw identifier includes the `r#`.

@@ -1,5 +1,9 @@
 //! Which entries a flattened field writes, takes and leaves.
 
+use std::collections::BTreeMap;
+
+use quarvel::de::IgnoredAny;
+
 use crate::support::*;
 
 #[derive(Serialize, Deserialize, Debug, PartialEq)]
@@ -32,10 +36,74 @@ struct Strict<T> {
     inner: T,
 }
 
+fn strict<T>(inner: T) -> Strict<T> {
+    Strict { inner }
+}
+
+fn z() -> Rest {
+    rest([("z", 9)])
+}
+
 #[derive(Serialize, Deserialize, Debug, PartialEq)]
 enum Mode {
     Fast(u8),
     Slow,
+}
+
+#[derive(Serialize, Deserialize, Debug, PartialEq)]
+#[quarvel(tag = "t")]
+enum Internal {
+    Unit,
+    Empty(()),
+    Named { x: u8 },
+    Of(Mode),
+}
+
+#[derive(Serialize, Deserialize, Debug, PartialEq)]
+#[quarvel(tag = "kind")]
+enum Kind<T> {
+    Holds(T),
+}
+
+#[derive(Serialize, Deserialize, Debug, PartialEq)]
+#[quarvel(tag = "t", content = "c")]
+enum Adjacent<T> {
+    Of(T),
+}
+
+#[derive(Serialize, Deserialize, Debug, PartialEq)]
+#[quarvel(untagged)]
+enum Untagged<T> {
+    Pair { a: u8, b: u8 },
+    Other(T),
+}
+
+#[derive(Serialize, Deserialize, Debug, PartialEq)]
+#[quarvel(untagged)]
+enum Scalar {
+    Number(u8),
+    Text(String),
+}
+
+#[derive(Serialize, Deserialize, Debug, PartialEq)]
+#[quarvel(try_from = "UncheckedTls")]
+struct Tls {
+    port: u16,
+}
+
+#[derive(Deserialize)]
+struct UncheckedTls {
+    port: u16,
+}
+
+impl TryFrom<UncheckedTls> for Tls {
+    type Error = &'static str;
+
+    fn try_from(UncheckedTls { port }: UncheckedTls) -> Result<Self, Self::Error> {
+        // Worded like an absence, which it must not be taken for.
+        let refusal = "missing field `port`";
+        (port != 0).then_some(Self { port }).ok_or(refusal)
+    }
 }
 
 #[test]
@@ -58,26 +126,155 @@ fn structs_and_enums_take_the_entries_that_they_name() {
 }
 
 #[test]
-fn maps_and_tagged_enums_see_all_that_remain() {
-    #[derive(Deserialize, Debug, PartialEq)]
-    #[quarvel(tag = "kind")]
-    enum Kind {
-        At { x: u8 },
+fn a_map_takes_all_that_remain() {
+    round_trip(strict(z()), r#"{"z":9}"#);
+    reads(r#"{"z":9}"#, both(z(), rest([])));
+    read_fails::<Both<Rest, Point>>(r#"{"x":1,"y":2}"#, "missing field `x`");
+
+    let keys = BTreeMap::from([("z", IgnoredAny)]);
+    reads(r#"{"z":9}"#, strict(keys));
+    reads(r#"{"z":9}"#, both(IgnoredAny, z()));
+}
+
+/// Checks that a value takes its own entries and no other, however deep it is flattened.
+#[track_caller]
+fn takes<T: for<'de> Data<'de>>(make: impl Fn() -> T, entries: &str) {
+    #[derive(Serialize, Deserialize, Debug, PartialEq)]
+    #[quarvel(untagged)]
+    enum Tried<T> {
+        Partly { z: u8, lacking: u8 },
+        Fully(T),
     }
 
-    reads(r#"{"x":1,"y":2}"#, both(rest([("x", 1), ("y", 2)]), POINT));
-    reads(
-        r#"{"x":1,"y":2,"kind":"At"}"#,
-        both(Kind::At { x: 1 }, POINT),
+    let text = format!(r#"{{{entries},"z":9}}"#);
+    round_trip(strict(both(make(), z())), &text);
+    round_trip(both(Some(make()), z()), &text);
+    round_trip(both(both((), both(make(), ())), z()), &text);
+    round_trip(both(Tried::Fully(make()), z()), &text);
+    round_trip(
+        both(Kind::Holds(make()), z()),
+        &format!(r#"{{"kind":"Holds",{entries},"z":9}}"#),
     );
 }
 
 #[test]
-fn an_option_is_none_when_its_content_cannot_be_read() {
+fn an_enum_that_buffers_takes_what_its_variant_uses() {
+    takes(|| Internal::Unit, r#""t":"Unit""#);
+    takes(|| Internal::Empty(()), r#""t":"Empty""#);
+    takes(|| Internal::Named { x: 1 }, r#""t":"Named","x":1"#);
+    takes(|| Internal::Of(Mode::Slow), r#""t":"Of","Slow":null"#);
+    takes(|| Untagged::<()>::Pair { a: 1, b: 2 }, r#""a":1,"b":2"#);
+    takes(|| Untagged::Other(labelled(())), r#""label":0"#);
+    takes(|| Adjacent::Of(POINT), r#""t":"Of","c":{"x":1,"y":2}"#);
+
+    let content_first = both(Untagged::Other(Adjacent::Of(1)), z());
+    reads(r#"{"c":1,"z":9,"t":"Of"}"#, content_first);
+}
+
+#[test]
+fn a_failed_attempt_takes_nothing() {
+    #[derive(Serialize, Deserialize, Debug, PartialEq)]
+    #[quarvel(tag = "t")]
+    enum Mixed {
+        Tagged(Point),
+        #[quarvel(untagged)]
+        Checked(Tls),
+        #[quarvel(untagged)]
+        Plain(Mode),
+    }
+    #[derive(Deserialize, Debug, PartialEq)]
+    struct Lenient(#[quarvel(deserialize_with = "ok")] Option<Point>);
+    fn ok<'de, D: Deserializer<'de>>(input: D) -> Result<Option<Point>, D::Error> {
+        Ok(Point::deserialize(input).ok())
+    }
+
+    let tagged = both(Mixed::Plain(Mode::Slow), BTreeMap::from([("t", "Tagged")]));
+    reads(r#"{"Slow":null,"t":"Tagged"}"#, tagged);
+    let converted = both(Mixed::Plain(Mode::Slow), rest([("port", 0)]));
+    round_trip(converted, r#"{"Slow":null,"port":0}"#);
+    let partial = both(Untagged::Other(POINT), rest([("a", 1)]));
+    round_trip(partial, r#"{"x":1,"y":2,"a":1}"#);
+    reads(r#"{"x":1}"#, both(Lenient(None), rest([("x", 1)])));
+}
+
+#[test]
+fn an_enum_that_buffers_cannot_be_last_under_deny_unknown_fields() {
+    #[derive(Serialize, Deserialize, Debug, PartialEq)]
+    struct Wrapper(Internal);
+
+    let text = r#"{"t":"Named","x":1}"#;
+    read_fails::<Strict<Internal>>(text, "unknown field `x`");
+    read_fails::<Strict<Untagged<Point>>>(r#"{"x":1,"y":2}"#, "unknown field `x`");
+    read_fails::<Strict<Internal>>(r#"{"t":"Unit","z":9}"#, "unknown field `z`");
+    round_trip(strict(Wrapper(Internal::Named { x: 1 })), text);
+    round_trip(strict(Some(Internal::Named { x: 1 })), text);
+}
+
+/// Checks that an option is `None` beside these entries, and leaves them all.
+#[track_caller]
+fn is_absent<T: for<'de> Data<'de>>(text: &str) {
+    let others: BTreeMap<String, Scalar> = json::from_str(text).unwrap();
+    round_trip(both(None::<T>, others), text);
+    round_trip(labelled(None::<T>), r#"{"label":0}"#);
+}
+
+#[test]
+fn an_option_is_none_when_something_required_is_absent() {
     round_trip(labelled(Some(POINT)), r#"{"x":1,"y":2,"label":0}"#);
-    round_trip(labelled(None::<Point>), r#"{"label":0}"#);
-    round_trip(labelled(None::<Mode>), r#"{"label":0}"#);
-    round_trip(both(None::<Point>, rest([("x", 1)])), r#"{"x":1}"#);
+    is_absent::<Point>(r#"{"x":1}"#);
+    is_absent::<Mode>(r#"{"z":9}"#);
+    is_absent::<Internal>(r#"{"x":1}"#);
+    is_absent::<Internal>(r#"{"t":"Named"}"#);
+    is_absent::<Adjacent<u8>>(r#"{"c":1}"#);
+    is_absent::<Untagged<Point>>(r#"{"a":1,"x":"1"}"#);
+    is_absent::<Both<Untagged<Point>, ()>>(r#"{"z":9}"#);
+    is_absent::<Both<Point, Mode>>(r#"{"x":1,"y":2}"#);
+    is_absent::<Both<Point, Tls>>(r#"{"x":1,"y":2}"#);
+
+    let sharing_keys = both(None::<Labelled<Point>>, Some(POINT));
+    round_trip(strict(sharing_keys), r#"{"x":1,"y":2}"#);
+}
+
+/// Checks that an option hides no error, however deep it is flattened.
+#[track_caller]
+fn is_wrong<T: for<'de> Data<'de>>(text: &str, message: &str) {
+    read_fails::<Both<Option<T>, ()>>(text, message);
+    read_fails::<Both<Option<Both<T, ()>>, ()>>(text, message);
+    read_fails::<Both<Option<Both<Option<T>, Mode>>, ()>>(text, message);
+}
+
+#[test]
+fn an_option_hides_nothing_that_is_present_and_wrong() {
+    let wrong_type = r#"invalid type: string "443", expected u16"#;
+    is_wrong::<Tls>(r#"{"port":"443"}"#, wrong_type);
+    is_wrong::<Tls>(r#"{"port":0}"#, "missing field `port`");
+    is_wrong::<Point>(r#"{"x":256}"#, "invalid value: integer `256`, expected u8");
+    is_wrong::<Point>(r#"{"x":1,"x":1}"#, "duplicate field `x`");
+    is_wrong::<Adjacent<u8>>(r#"{"c":1,"c":1}"#, "duplicate field `c`");
+    is_wrong::<Kind<()>>(r#"{"kind":"X"}"#, "unknown variant `X`, expected `Holds`");
+    is_wrong::<Adjacent<Point>>(r#"{"t":"Of","c":{"x":1}}"#, "missing field `y`");
+    is_wrong::<Adjacent<Internal>>(r#"{"c":{"t":"Named"},"t":"Of"}"#, "missing field `x`");
+
+    let calls = [Map(None), Str("port"), Str("443"), End];
+    replay_fails::<Both<Option<Tls>, ()>>(&calls, wrong_type);
+}
+
+#[test]
+fn strings_stay_borrowed_through_every_buffer() {
+    let borrowed = Kind::Holds(Untagged::Other(BTreeMap::from([("key", "value")])));
+    let text = r#"{"kind":"Holds","key":"value"}"#;
+    round_trip(both(Some(both(borrowed, ())), ()), text);
+}
+
+#[test]
+fn a_type_may_contain_itself_behind_a_flattened_option() {
+    #[derive(Serialize, Deserialize, Debug, PartialEq)]
+    struct Link {
+        next: Box<Both<Option<Link>, ()>>,
+    }
+
+    let next = Box::new(both(None, ()));
+    round_trip(both(Some(Link { next }), ()), r#"{"next":{}}"#);
 }
 
 #[test]
@@ -85,7 +282,7 @@ fn a_struct_with_flattened_fields_of_its_own_takes_what_they_take() {
     let nested = both(labelled(both(POINT, Mode::Slow)), rest([("z", 3)]));
     round_trip(nested, r#"{"x":1,"y":2,"Slow":null,"label":0,"z":3}"#);
 
-    let with_map = both(labelled(rest([("z", 3)])), rest([("z", 3)]));
+    let with_map = both(labelled(rest([("z", 3)])), rest([]));
     reads(r#"{"z":3,"label":0}"#, with_map);
 
     let unread = both(None::<Labelled<Point>>, rest([("label", 0), ("x", 1)]));
@@ -122,10 +319,7 @@ fn a_value_without_entries_is_refused() {
 #[test]
 fn keys_of_any_type_are_collected_and_never_select_by_position() {
     let calls = [Map(None), U8(0), Bool(true), Str("label"), U8(0), End];
-    round_trip_calls(
-        labelled(std::collections::BTreeMap::from([(0u8, true)])),
-        &calls,
-    );
+    round_trip_calls(labelled(BTreeMap::from([(0u8, true)])), &calls);
 
     let calls = [
         Map(None),

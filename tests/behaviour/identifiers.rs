@@ -100,3 +100,17 @@ fn a_last_newtype_variant_receives_the_unknown_key() {
     replays(&[Str("lent")], Key::Other("lent"));
     replays(&[Bytes(b"\xff")], Key::Other(&b"\xff"[..]));
 }
+
+#[no_implicit_prelude]
+mod without_prelude {
+    #[derive(::quarvel_derive::Deserialize, Debug, PartialEq)]
+    #[quarvel(field_identifier)]
+    pub enum Key<'a> {
+        Other(&'a str),
+    }
+}
+
+#[test]
+fn a_catch_all_variant_needs_no_trait_in_scope() {
+    reads(r#""a""#, without_prelude::Key::Other("a"));
+}

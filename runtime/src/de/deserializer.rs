@@ -1,3 +1,4 @@
+use super::content::Content;
 use super::{Error, Visitor};
 
 type Names = &'static [&'static str];
@@ -10,6 +11,9 @@ type Names = &'static [&'static str];
 ///
 /// The hints for structs and enums carry the type's name and the accepted names of its fields or
 /// variants, aliases included; those for tuples carry the length.
+///
+/// Visitors recurse once for each level of the input, as skipping and buffering do. A format must
+/// therefore limit how deep its input nests, or hostile input overflows the stack.
 pub trait Deserializer<'de>: Sized {
     /// Why a value could not be read.
     type Error: Error;
@@ -40,5 +44,11 @@ pub trait Deserializer<'de>: Sized {
         visitor: V,
     ) -> Result<V::Value, Self::Error> {
         visitor.visit_newtype_struct(self)
+    }
+
+    /// The input, if it is buffered already and so can be shared. Formats never override this.
+    #[doc(hidden)]
+    fn buffered(&self) -> Option<&Content<'de>> {
+        None
     }
 }

@@ -2,6 +2,7 @@
 
 use std::fmt::{self, Debug, Display};
 
+use super::absence::{Attempt, Classified};
 use super::Visitor;
 
 /// The error type of a [`Deserializer`](super::Deserializer).
@@ -42,6 +43,20 @@ pub trait Error: Sized + Debug + Display {
     /// The input holds a field twice.
     fn duplicate_field(field: &'static str) -> Self {
         Self::custom(format_args!("duplicate field `{field}`"))
+    }
+
+    /// The input lacks the entry of a flattened enum. Formats never override this.
+    #[doc(hidden)]
+    fn missing_variant(name: &str) -> Self {
+        Self::custom(format_args!(
+            "no key names a variant of flattened enum {name}"
+        ))
+    }
+
+    /// Runs an attempt, and tells what kind its error is. Formats never override this.
+    #[doc(hidden)]
+    fn classify<A: Attempt>(attempt: A) -> Result<A::Value, Classified<Self>> {
+        attempt.run()
     }
 }
 

@@ -39,7 +39,9 @@ impl<'de> Visitor<'de> for IgnoredAny {
     }
 
     fn visit_map<A: MapAccess<'de>>(self, mut map: A) -> Result<Self, A::Error> {
-        while map.next_entry::<Self, Self>()?.is_some() {}
+        while map.next_key::<Self>()?.is_some() {
+            map.next_value::<Self>()?;
+        }
         Ok(Self)
     }
 

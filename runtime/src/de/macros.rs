@@ -14,17 +14,8 @@ macro_rules! route {
     )*};
 }
 
-/// Hands over to another deserializer every hint that the crate's readers of keys and of buffered
-/// content tell apart. All other hints fall back on these.
+/// Defines `Deserializer` methods that hand their hint over to another deserializer.
 macro_rules! delegate {
-    (|$this:ident| $inner:expr) => {
-        delegate! {
-            |$this| $inner;
-            deserialize_any() deserialize_bool() deserialize_i64() deserialize_u64()
-            deserialize_option() deserialize_unit() deserialize_newtype_struct(name: &'static str)
-            deserialize_enum(name: &'static str, variants: &'static [&'static str])
-        }
-    };
     (|$this:ident| $inner:expr; $($method:ident($($hint:ident: $type:ty),*))*) => {$(
         fn $method<V: $crate::de::Visitor<'de>>(
             self,

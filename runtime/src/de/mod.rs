@@ -6,7 +6,10 @@
 #[macro_use]
 mod macros;
 
+pub(crate) mod absence;
 mod access;
+#[doc(hidden)]
+pub(crate) mod content;
 mod deserializer;
 mod error;
 mod ignored;
@@ -16,8 +19,6 @@ mod variant;
 mod visitor;
 
 use std::marker::PhantomData;
-
-use crate::private::de::Content;
 
 pub use access::{EnumAccess, MapAccess, SeqAccess, VariantAccess};
 pub use deserializer::Deserializer;
@@ -41,13 +42,6 @@ pub trait DeserializeSeed<'de>: Sized {
 
     /// Reads one value.
     fn deserialize<D: Deserializer<'de>>(self, deserializer: D) -> Result<Self::Value, D::Error>;
-
-    /// Accepts a value that is already buffered, if buffering is all that the seed does, and
-    /// otherwise gives the seed back. Only this crate overrides it.
-    #[doc(hidden)]
-    fn adopt(self, _content: impl FnOnce() -> Content<'de>) -> Result<Self::Value, Self> {
-        Err(self)
-    }
 }
 
 /// The seed that knows nothing but the type to read.

@@ -75,12 +75,9 @@ pub trait Visitor<'de>: Sized {
         visit_byte_buf(value: Vec<u8>) => visit_bytes(&value);
     }
 
-    /// A flattened option, whose presence shows only in whether its content can be read. By
-    /// default calls [`Self::visit_some`].
-    fn visit_some_if_readable<D: Deserializer<'de>>(
-        self,
-        content: D,
-    ) -> Result<Self::Value, D::Error> {
-        self.visit_some(content)
+    /// What an absent flattened value reads as. Only the visitor of `Option` overrides this.
+    #[doc(hidden)]
+    fn value_if_absent(&self) -> Option<Self::Value> {
+        None
     }
 }

@@ -38,10 +38,7 @@ impl<'de, T: Deserialize<'de>> Visitor<'de> for OptionVisitor<T> {
         T::deserialize(content).map(Some)
     }
 
-    fn visit_some_if_readable<D: Deserializer<'de>>(
-        self,
-        content: D,
-    ) -> Result<Option<T>, D::Error> {
-        Ok(T::deserialize(content).ok())
+    fn value_if_absent(&self) -> Option<Option<T>> {
+        Some(None)
     }
 }

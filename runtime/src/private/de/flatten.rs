@@ -2,28 +2,52 @@
 
 use std::marker::PhantomData;
 
-use super::content::{visit_variant_entry, Entries, Entry};
-use super::nested::{offer_entries, take};
+use super::content::usage::{all_or_none, take_used};
+use super::ContentDeserializer;
+use crate::de::absence::Attempt;
+use crate::de::content::{Content, Entry, Extent, Usage};
 use crate::de::{Deserializer, Error, Expected, Visitor};
 
-/// A struct or an enum takes the entries that it names, and leaves `None` in their place. A map, or
-/// an enum that buffers its input, sees all that remain and takes none.
-///
-/// Entries are taken only on success, so an option that turns out `None` loses nothing.
+/// Takes the entries that the field uses, and leaves `None` in their place. An enum that buffers
+/// them reads when this is gone, so it is the next flattened field that takes those.
 pub struct FlatMapDeserializer<'a, 'de, E>(pub &'a mut [Option<Entry<'de>>], pub PhantomData<E>);
 
 impl<'de, E: Error> FlatMapDeserializer<'_, 'de, E> {
+    /// Offers the remaining entries, or those of them that have one of the `names`.
+    fn offer<T>(
+        self,
+        names: Option<&[&str]>,
+        read: impl FnOnce(Vec<Entry<'de>>) -> Result<T, E>,
+    ) -> Result<T, E> {
+        take_used(self.0);
+        let is_offered = |(key, _): &&Entry| names.is_none_or(|names| key.is_one_of(names));
+        let value = read(
+            self.0
+                .iter()
+                .flatten()
+                .filter(is_offered)
+                .cloned()
+                .collect(),
+        )?;
+        take_used(self.0);
+        Ok(value)
+    }
+
     fn refuse<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, E> {
         let expected: &dyn Expected = &visitor;
         Err(E::custom(format_args!("cannot flatten {expected}")))
     }
 }
 
+fn reader<E>(entries: Vec<Entry>) -> ContentDeserializer<E> {
+    ContentDeserializer::new(Content::Map(entries.into(), Extent::Part))
+}
+
 impl<'de, E: Error> Deserializer<'de> for FlatMapDeserializer<'_, 'de, E> {
     type Error = E;
 
     fn deserialize_any<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, E> {
-        visitor.visit_map(&mut Entries::inlined(self.0.iter().flatten()))
+        self.offer(None, |entries| reader(entries).deserialize_any(visitor))
     }
 
     route! {
@@ -31,46 +55,77 @@ impl<'de, E: Error> Deserializer<'de> for FlatMapDeserializer<'_, 'de, E> {
         deserialize_bytes, deserialize_seq, deserialize_identifier => refuse
     }
 
-    fn deserialize_map<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, E> {
-        offer_entries(self.0, visitor)
-    }
-
     fn deserialize_unit<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, E> {
-        visitor.visit_unit()
+        self.offer(Some(&[]), |_| visitor.visit_unit())
     }
 
     fn deserialize_option<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, E> {
-        visitor.visit_some_if_readable(self)
+        self.offer(None, |entries| visit_option(&entries, visitor))
     }
 
-    fn deserialize_struct<V>(self, _: &str, fields: &[&str], visitor: V) -> Result<V::Value, E>
-    where
-        V: Visitor<'de>,
-    {
-        let is_named = |(key, _): &Entry| key.is_one_of(fields);
-        let named = self.0.iter().flatten().filter(|entry| is_named(entry));
-        let value = Entries::inlined(named).visit_all(visitor)?;
-        for slot in self.0 {
-            if slot.as_ref().is_some_and(is_named) {
-                take(slot);
-            }
-        }
+    fn deserialize_newtype_struct<V: Visitor<'de>>(
+        self,
+        _: &str,
+        visitor: V,
+    ) -> Result<V::Value, E> {
+        let value = visitor.visit_newtype_struct(FlatMapDeserializer(self.0, self.1))?;
+        take_used(self.0);
         Ok(value)
     }
 
-    fn deserialize_enum<V>(self, name: &str, variants: &[&str], visitor: V) -> Result<V::Value, E>
-    where
-        V: Visitor<'de>,
-    {
-        for slot in self.0 {
-            if let Some(entry) = slot.as_ref().filter(|(key, _)| key.is_one_of(variants)) {
-                let value = visit_variant_entry(entry, visitor)?;
-                take(slot);
-                return Ok(value);
+    fn deserialize_struct<V: Visitor<'de>>(
+        self,
+        name: &'static str,
+        fields: &'static [&'static str],
+        visitor: V,
+    ) -> Result<V::Value, E> {
+        self.offer(Some(fields), |entries| {
+            reader(entries).deserialize_struct(name, fields, visitor)
+        })
+    }
+
+    fn deserialize_enum<V: Visitor<'de>>(
+        self,
+        name: &'static str,
+        variants: &'static [&'static str],
+        visitor: V,
+    ) -> Result<V::Value, E> {
+        self.offer(Some(variants), |entries| {
+            if entries.is_empty() {
+                return Err(E::missing_variant(name));
             }
-        }
-        Err(E::custom(format_args!(
-            "no key names a variant of flattened enum {name}"
-        )))
+            reader(entries).deserialize_enum(name, variants, visitor)
+        })
+    }
+}
+
+/// A failure is an absence if no entry had a part in it, or if it says that something is missing
+/// and does not say so of the inside of an entry.
+fn visit_option<'de, V: Visitor<'de>, E: Error>(
+    entries: &[Entry<'de>],
+    visitor: V,
+) -> Result<V::Value, E> {
+    let if_absent = visitor.value_if_absent();
+    let attempt = || E::classify(VisitSome(entries, visitor));
+    all_or_none(entries, Extent::Part, attempt).or_else(|failure| {
+        let is_absent = match entries.iter().filter_map(|(_, value)| value.usage()).max() {
+            None | Some(Usage::Unread) => true,
+            Some(Usage::Returned | Usage::Used) => failure.is_absence,
+            Some(Usage::Refused) => false,
+        };
+        if_absent.filter(|_| is_absent).ok_or(failure.error)
+    })
+}
+
+struct VisitSome<'a, 'de, V>(&'a [Entry<'de>], V);
+
+impl<'de, V: Visitor<'de>> Attempt for VisitSome<'_, 'de, V> {
+    type Value = V::Value;
+
+    // Slots of its own, so that nothing is taken until the option is known to be there.
+    fn run<E: Error>(self) -> Result<V::Value, E> {
+        let mut slots: Vec<_> = self.0.iter().cloned().map(Some).collect();
+        self.1
+            .visit_some(FlatMapDeserializer(&mut slots, PhantomData))
     }
 }

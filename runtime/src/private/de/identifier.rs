@@ -2,17 +2,24 @@
 
 use super::{Content, ContentDeserializer};
 
-/// A deserializer over one key, made by `from`.
+/// A deserializer over one key.
 pub type IdentifierDeserializer<'de, E> = ContentDeserializer<'de, E>;
+
+impl<'de, E> IdentifierDeserializer<'de, E> {
+    /// Not the trait's function, which generated code may not have in scope.
+    pub fn from(key: impl Into<Content<'de>>) -> Self {
+        Self::new(key.into())
+    }
+}
 
 /// Marks a name that lives as long as the input.
 pub struct Borrowed<'de, T: ?Sized>(pub &'de T);
 
 macro_rules! from_key {
     ($($key:ident: $type:ty => $content:expr;)*) => {$(
-        impl<'de, E> From<$type> for IdentifierDeserializer<'de, E> {
+        impl<'de> From<$type> for Content<'de> {
             fn from($key: $type) -> Self {
-                Self::new($content)
+                $content
             }
         }
     )*};

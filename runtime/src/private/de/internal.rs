@@ -4,6 +4,7 @@ use std::fmt;
 use std::marker::PhantomData;
 
 use super::{Content, ContentVisitor};
+use crate::de::content::Extent;
 use crate::de::{Deserialize, Error, MapAccess, SeqAccess, Visitor};
 
 /// Yields the tag, which may come last, and everything else buffered.
@@ -51,6 +52,6 @@ impl<'de, T: Deserialize<'de>> Visitor<'de> for TaggedContentVisitor<T> {
                 return Err(Error::duplicate_field(self.tag_key));
             }
         }
-        Ok((self.require(tag)?, Content::BesideTag(rest)))
+        Ok((self.require(tag)?, Content::Map(rest.into(), Extent::Part)))
     }
 }

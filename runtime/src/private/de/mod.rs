@@ -6,7 +6,6 @@ mod flatten;
 mod identifier;
 mod internal;
 mod missing;
-mod nested;
 mod unit;
 
 use std::borrow::Cow;

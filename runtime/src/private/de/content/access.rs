@@ -3,15 +3,21 @@
 use std::marker::PhantomData;
 use std::slice;
 
-use super::{Content, ContentRefDeserializer, Entry};
-use crate::de::{DeserializeSeed, Error, MapAccess, SeqAccess, TextKey, Variant, Visitor};
+use super::usage::all_or_none;
+use super::ContentRefDeserializer;
+use crate::de::content::{Content, Entry, Extent, Usage};
+use crate::de::{
+    Deserialize, DeserializeSeed, Error, MapAccess, SeqAccess, TextKey, Variant, Visitor,
+};
 
 pub fn visit_variant_entry<'de, V: Visitor<'de>, E: Error>(
     (name, payload): &Entry<'de>,
     visitor: V,
 ) -> Result<V::Value, E> {
     let read = ContentRefDeserializer::new;
-    visitor.visit_enum(Variant::new(read(name), read(payload)))
+    let value = visitor.visit_enum(Variant::new(read(name), read(payload)))?;
+    payload.mark(Usage::Used);
+    Ok(value)
 }
 
 /// Fails if the visitor leaves elements unread.
@@ -52,7 +58,7 @@ impl<'de, E: Error> SeqAccess<'de> for Elements<'_, '_, 'de, E> {
 }
 
 /// The format buffered its keys without a hint, so text may stand for another type.
-pub fn read_key<'de, S: DeserializeSeed<'de>, E: Error>(
+fn read_key<'de, S: DeserializeSeed<'de>, E: Error>(
     key: &Content<'de>,
     seed: S,
 ) -> Result<S::Value, E> {
@@ -63,69 +69,71 @@ pub fn read_key<'de, S: DeserializeSeed<'de>, E: Error>(
     }
 }
 
-pub fn value_before_key<E: Error>() -> E {
-    E::custom("a map value was asked for before its key")
+/// Fails if the visitor leaves entries unread that no other field can have.
+pub fn visit_entries<'de, V: Visitor<'de>, E: Error>(
+    entries: &[Entry<'de>],
+    extent: Extent,
+    visitor: V,
+) -> Result<V::Value, E> {
+    let mut access = Entries {
+        unread: entries.iter(),
+        pending_value: None,
+        extent,
+        error: PhantomData,
+    };
+    let value = all_or_none(entries, extent, || visitor.visit_map(&mut access))?;
+    let unread = access.unread.map(|(_, value)| value);
+    let unread = unread.chain(access.pending_value);
+    let lost = unread.filter(|value| value.usage().is_none()).count();
+    check_all_read(entries.len() - lost, lost)?;
+    Ok(value)
 }
 
-pub struct Entries<'a, 'de, I, E> {
-    unread: I,
-    values_read: usize,
+struct Entries<'a, 'de, E> {
+    unread: slice::Iter<'a, Entry<'de>>,
     pending_value: Option<&'a Content<'de>>,
-    is_inlined: bool,
+    extent: Extent,
     error: PhantomData<E>,
 }
 
-impl<'a, 'de, I: Iterator<Item = &'a Entry<'de>>, E: Error> Entries<'a, 'de, I, E> {
-    /// The entries of a map of its own.
-    pub fn whole(entries: I) -> Self {
-        Self {
-            unread: entries,
-            values_read: 0,
-            pending_value: None,
-            is_inlined: false,
-            error: PhantomData,
-        }
-    }
-
-    /// Entries out of a larger map.
-    pub fn inlined(entries: I) -> Self {
-        Self {
-            is_inlined: true,
-            ..Self::whole(entries)
-        }
-    }
-
-    /// Fails if the visitor leaves entries unread.
-    pub fn visit_all<V: Visitor<'de>>(mut self, visitor: V) -> Result<V::Value, E> {
-        let value = visitor.visit_map(&mut self)?;
-        let unread = self.unread.count() + usize::from(self.pending_value.is_some());
-        check_all_read(self.values_read, unread)?;
-        Ok(value)
-    }
-}
-
-impl<'a, 'de, I, E> MapAccess<'de> for &mut Entries<'a, 'de, I, E>
-where
-    I: Iterator<Item = &'a Entry<'de>>,
-    E: Error,
-{
+impl<'de, E: Error> MapAccess<'de> for &mut Entries<'_, 'de, E> {
     type Error = E;
 
     fn next_key_seed<S: DeserializeSeed<'de>>(&mut self, seed: S) -> Result<Option<S::Value>, E> {
         let Some((key, value)) = self.unread.next() else {
             return Ok(None);
         };
+        // The key alone may be at fault, as a duplicate is.
+        value.mark(Usage::Refused);
         self.pending_value = Some(value);
         read_key(key, seed).map(Some)
     }
 
     fn next_value_seed<S: DeserializeSeed<'de>>(&mut self, seed: S) -> Result<S::Value, E> {
-        let value = self.pending_value.take().ok_or_else(value_before_key)?;
-        self.values_read += 1;
-        seed.deserialize(ContentRefDeserializer::new(value))
+        let Some(value) = self.pending_value.take() else {
+            return Err(E::custom("a map value was asked for before its key"));
+        };
+        value.mark(Usage::Unread);
+        let read = seed.deserialize(ContentRefDeserializer::new(value))?;
+        if value.usage() == Some(Usage::Refused) {
+            value.mark(Usage::Used);
+        }
+        Ok(read)
+    }
+
+    // Only a map reads both at once. It keeps the key, so it uses even a value that it skips.
+    fn next_entry<K: Deserialize<'de>, V: Deserialize<'de>>(
+        &mut self,
+    ) -> Result<Option<(K, V)>, E> {
+        let (Some(key), Some(value)) = (self.next_key()?, self.pending_value) else {
+            return Ok(None);
+        };
+        let entry = (key, self.next_value()?);
+        value.mark(Usage::Used);
+        Ok(Some(entry))
     }
 
     fn is_inlined(&self) -> bool {
-        self.is_inlined
+        self.extent != Extent::Whole
     }
 }

@@ -1,8 +1,8 @@
 //! Turns input into [`Content`].
 
-use std::iter::from_fn;
+use std::rc::Rc;
 
-use super::Content;
+use crate::de::content::{Content, Extent};
 use crate::de::{
     read_elements, Deserialize, DeserializeSeed, Deserializer, EnumAccess, MapAccess, SeqAccess,
     VariantAccess, Visitor,
@@ -20,7 +20,11 @@ impl ContentVisitor {
 
 impl<'de> Deserialize<'de> for Content<'de> {
     fn deserialize<D: Deserializer<'de>>(input: D) -> Result<Self, D::Error> {
-        input.deserialize_any(ContentVisitor)
+        match input.buffered() {
+            // `visit_map` puts the entries of a part on trial, and shares their values.
+            None | Some(Content::Map(_, Extent::Part)) => input.deserialize_any(ContentVisitor),
+            Some(content) => Ok(content.clone()),
+        }
     }
 }
 
@@ -29,10 +33,6 @@ impl<'de> DeserializeSeed<'de> for ContentVisitor {
 
     fn deserialize<D: Deserializer<'de>>(self, input: D) -> Result<Content<'de>, D::Error> {
         Content::deserialize(input)
-    }
-
-    fn adopt(self, content: impl FnOnce() -> Content<'de>) -> Result<Content<'de>, Self> {
-        Ok(content())
     }
 }
 
@@ -64,28 +64,34 @@ impl<'de> Visitor<'de> for ContentVisitor {
     }
 
     fn visit_some<D: Deserializer<'de>>(self, inner: D) -> Result<Self::Value, D::Error> {
-        Box::deserialize(inner).map(Content::Some)
+        Content::deserialize(inner).map(Rc::new).map(Content::Some)
     }
 
     fn visit_newtype_struct<D: Deserializer<'de>>(self, inner: D) -> Result<Self::Value, D::Error> {
-        Box::deserialize(inner).map(Content::Newtype)
+        Content::deserialize(inner)
+            .map(Rc::new)
+            .map(Content::Newtype)
     }
 
     fn visit_seq<A: SeqAccess<'de>>(self, seq: A) -> Result<Self::Value, A::Error> {
-        read_elements(seq).map(Content::Seq)
+        read_elements(seq).map(Rc::new).map(Content::Seq)
     }
 
     fn visit_map<A: MapAccess<'de>>(self, mut map: A) -> Result<Self::Value, A::Error> {
-        let entries = from_fn(|| map.next_entry().transpose()).collect::<Result<_, _>>()?;
+        let mut entries = Vec::new();
+        while let Some(key) = map.next_key()? {
+            entries.push((key, map.next_value()?));
+        }
         if map.is_inlined() {
-            Ok(Content::Inlined(entries))
+            Ok(Content::Map(entries.into(), Extent::OnTrial))
         } else {
-            Ok(Content::Map(entries))
+            Ok(Content::Map(entries.into(), Extent::Whole))
         }
     }
 
     fn visit_enum<A: EnumAccess<'de>>(self, data: A) -> Result<Self::Value, A::Error> {
         let (name, payload) = data.variant()?;
-        Ok(Content::Map(vec![(name, payload.newtype_variant()?)]))
+        let entry = (name, payload.newtype_variant()?);
+        Ok(Content::Map(vec![entry].into(), Extent::Whole))
     }
 }

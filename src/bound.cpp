@@ -25,21 +25,21 @@ class FindTyParams {
  public:
   explicit FindTyParams(const Generics& generics) {
     for (const GenericParam& param : generics.params) {
-      if (param.kind == GenericParam::Kind::Type) declared_type_params_.insert(param.ident.text);
+      if (param.kind == GenericParam::Kind::Type) declared_type_params_.insert(param.ident.name());
     }
   }
 
   void visit_field(const syntax::Field& field) {
     const Type& type = internals::ungroup(field.ty);
     const auto& segments = type.path.path.segments;
-    if (segments.size() > 1 && declared_type_params_.contains(segments.front().ident.text)) {
+    if (segments.size() > 1 && declared_type_params_.contains(segments.front().ident.name())) {
       associated_type_paths_.push_back(&type);
     }
     visit_type(type);
   }
 
   bool is_used(const GenericParam& param) const {
-    return used_type_params_.contains(param.ident.text);
+    return used_type_params_.contains(param.ident.name());
   }
   const std::vector<const Type*>& associated_type_paths() const { return associated_type_paths_; }
 
@@ -49,19 +49,22 @@ class FindTyParams {
     visit_path(type.path.path);
     for (const Type& elem : type.elems) visit_type(elem);
     if (type.signature) visit_signature(*type.signature);
-    for (const syntax::TypeParamBound& bound : type.bounds) visit_path(bound.path);
+    for (const syntax::TypeParamBound& bound : type.bounds) visit_type_param_bound(bound);
   }
 
   void visit_path(const syntax::Path& path) {
     // `PhantomData<T>` implements both traits whatever `T` is.
-    if (path.segments.empty() || path.segments.back().ident.text == "PhantomData") return;
-    const std::string& first = path.segments.front().ident.text;
+    if (path.segments.empty() || path.segments.back().ident.name() == "PhantomData") return;
+    const std::string_view first = path.segments.front().ident.name();
     if (!path.has_leading_colon() && path.segments.size() == 1 &&
         declared_type_params_.contains(first)) {
       used_type_params_.insert(first);
     }
-    for (const syntax::PathSegment& segment : path.segments)
-      visit_path_arguments(segment.arguments);
+    for (const syntax::PathSegment& segment : path.segments) visit_path_segment(segment);
+  }
+
+  void visit_path_segment(const syntax::PathSegment& segment) {
+    visit_path_arguments(segment.arguments);
   }
 
   void visit_path_arguments(const syntax::PathArguments& arguments) {
@@ -73,11 +76,20 @@ class FindTyParams {
 
   void visit_signature(const syntax::Signature& signature) {
     for (const syntax::FnInput& input : signature.inputs) visit_type(input.type);
-    if (signature.output) visit_type(*signature.output);
+    visit_return_type(signature.output);
   }
 
-  std::set<std::string> declared_type_params_;
-  std::set<std::string> used_type_params_;
+  void visit_return_type(const syntax::Box<Type>& output) {
+    if (output) visit_type(*output);
+  }
+
+  void visit_type_param_bound(const syntax::TypeParamBound& bound) {
+    if (bound.kind == syntax::TypeParamBound::Kind::Trait) visit_path(bound.path);
+  }
+
+  // These refer to the generics and the fields that were given.
+  std::set<std::string_view> declared_type_params_;
+  std::set<std::string_view> used_type_params_;
   std::vector<const Type*> associated_type_paths_;
 };
 
@@ -173,6 +185,7 @@ Generics with_lifetime_bound(Generics generics, std::string_view lifetime) {
   const syntax::Lifetime outlived = syntax::Lifetime::named(lifetime);
   for (GenericParam& param : generics.params) {
     if (param.kind == GenericParam::Kind::Const) continue;
+    if (!param.bounds.empty()) param.bounds.items.back().close();
     param.bounds.items.push_back(syntax::TypeParamBound::of(outlived));
   }
   generics.prepend(GenericParam(outlived));

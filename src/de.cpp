@@ -27,7 +27,7 @@ void precondition_sized(Ctxt& cx, const ast::Container& cont) {
 void precondition_no_de_lifetime(Ctxt& cx, const ast::Container& cont) {
   if (borrowed_lifetimes(cont).kind == BorrowedLifetimes::Static) return;
   for (const syntax::GenericParam& param : cont.generics.params) {
-    if (param.lifetime.text() != "'de") continue;
+    if (param.lifetime.ident.name() != "de") continue;
     return cx.error_spanned_by(param.lifetime,
                                "cannot deserialize when there is a lifetime parameter called 'de");
   }

@@ -23,11 +23,7 @@ syntax::Path this_type(const ast::Container& cont) {
 
 syntax::Path this_value(const ast::Container& cont) {
   syntax::Path path = target_path(cont);
-  for (syntax::PathSegment& segment : path.segments) {
-    syntax::PathArguments& arguments = segment.arguments;
-    if (!is_angled(arguments) || arguments.turbofish) continue;
-    arguments.turbofish = syntax::PathSep{arguments.less_than, arguments.less_than};
-  }
+  path.add_turbofishes();
   return path;
 }
 

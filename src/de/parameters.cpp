@@ -46,6 +46,12 @@ syntax::Result<Generics> build_generics(const ast::Container& cont,
   return bound::with_where_predicates(std::move(generics), *cont.attrs.de_bound());
 }
 
+void de_type_generics_to_tokens(Generics generics, const BorrowedLifetimes& borrowed,
+                                TokenStream& out) {
+  if (auto de = borrowed.de_lifetime_param()) generics.prepend(std::move(*de));
+  syntax::TypeGenerics{generics}.to_tokens(out);
+}
+
 }  // namespace
 
 syntax::Lifetime BorrowedLifetimes::de_lifetime() const {
@@ -66,7 +72,7 @@ BorrowedLifetimes borrowed_lifetimes(const ast::Container& cont) {
   for (const ast::Field* field : cont.data.all_fields()) {
     if (field->attrs.skip_deserializing()) continue;
     for (const syntax::Lifetime& lifetime : field->attrs.borrowed_lifetimes()) {
-      if (lifetime.text() == "'static") return {BorrowedLifetimes::Static, {}};
+      if (lifetime.ident.name() == "static") return {BorrowedLifetimes::Static, {}};
       borrowed.lifetimes.insert(lifetime);
     }
   }
@@ -81,24 +87,36 @@ syntax::Result<Parameters> Parameters::new_(const ast::Container& cont) {
   params.borrowed_lifetimes = de::borrowed_lifetimes(cont);
   syntax::Result<Generics> generics = build_generics(cont, params.borrowed_lifetimes);
   if (!generics) return generics.error();
-  params.generics = *generics;
-  if (auto de = params.borrowed_lifetimes.de_lifetime_param()) generics->prepend(std::move(*de));
-  params.generics_with_de_lifetime = std::move(*generics);
+  params.generics = std::move(*generics);
   params.has_getter = cont.data.has_getter();
   params.is_packed = cont.attrs.is_packed();
   return params;
 }
 
+void DeImplGenerics::to_tokens(TokenStream& out) const {
+  Generics generics = params.generics;
+  if (auto de = params.borrowed_lifetimes.de_lifetime_param()) generics.prepend(std::move(*de));
+  syntax::ImplGenerics{generics}.to_tokens(out);
+}
+
+void DeTypeGenerics::to_tokens(TokenStream& out) const {
+  de_type_generics_to_tokens(params.generics, params.borrowed_lifetimes, out);
+}
+
+SplitGenerics Parameters::generics_with_de_lifetime() const {
+  return {{*this}, {*this}, {generics}, generics.where_clause};
+}
+
 TokenStream Parameters::quote(std::string_view text, Holes holes) const {
-  return quarvel_derive::quote(
-      text, holes,
-      {{"this_type", this_type},
-       {"this_value", this_value},
-       {"delife", delife()},
-       {"de_impl_generics", syntax::ImplGenerics{generics_with_de_lifetime}},
-       {"de_ty_generics", syntax::TypeGenerics{generics_with_de_lifetime}},
-       {"ty_generics", syntax::TypeGenerics{generics}},
-       {"where_clause", generics.where_clause}});
+  const SplitGenerics split = generics_with_de_lifetime();
+  return quarvel_derive::quote(text, holes,
+                               {{"this_type", this_type},
+                                {"this_value", this_value},
+                                {"delife", delife()},
+                                {"de_impl_generics", split.de_impl_generics},
+                                {"de_ty_generics", split.de_ty_generics},
+                                {"ty_generics", split.ty_generics},
+                                {"where_clause", split.where_clause}});
 }
 
 }  // namespace quarvel_derive::de

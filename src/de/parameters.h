@@ -26,6 +26,31 @@ struct BorrowedLifetimes {
 
 BorrowedLifetimes borrowed_lifetimes(const ast::Container& cont);
 
+struct Parameters;
+
+// The two forms below have `'de` in front, unless the fields borrow `'static`.
+
+// `<'de: 'a, 'a, T: Bound>`
+struct DeImplGenerics {
+  const Parameters& params;
+
+  void to_tokens(TokenStream& out) const;
+};
+
+// `<'de, 'a, T>`
+struct DeTypeGenerics {
+  const Parameters& params;
+
+  void to_tokens(TokenStream& out) const;
+};
+
+struct SplitGenerics {
+  DeImplGenerics de_impl_generics;
+  DeTypeGenerics de_ty_generics;
+  syntax::TypeGenerics ty_generics;
+  const syntax::WhereClause& where_clause;
+};
+
 // What every body generator needs to know about the container.
 struct Parameters {
   static syntax::Result<Parameters> new_(const ast::Container& cont);
@@ -35,8 +60,6 @@ struct Parameters {
   syntax::Path this_value;
   // With the given and the inferred bounds, without `'de`.
   syntax::Generics generics;
-  // The same with `'de` in front, unless the fields borrow `'static`.
-  syntax::Generics generics_with_de_lifetime;
   BorrowedLifetimes borrowed_lifetimes;
   bool has_getter = false;
   bool is_packed = false;
@@ -44,6 +67,7 @@ struct Parameters {
   // The name of the type in the source, whatever `rename` says.
   const std::string& type_name() const { return this_type.segments.back().ident.text; }
   syntax::Lifetime delife() const { return borrowed_lifetimes.de_lifetime(); }
+  SplitGenerics generics_with_de_lifetime() const;
 
   // Also fills `#this_type`, `#this_value`, `#delife`, `#de_impl_generics`, `#de_ty_generics`,
   // `#ty_generics` and `#where_clause`.

@@ -71,14 +71,18 @@ class ReplaceReceiver {
     visit_bounds_mut(type.bounds);
   }
 
-  // Serves paths in expressions as well.
-  void visit_type_path_mut(QualifiedPath& qualified) const {
-    if (!qualified.qself) self_to_qself(qualified);
-    if (qualified.qself) visit_type_mut(*qualified.qself->type);
-    visit_path_mut(qualified.path);
+  void visit_type_path_mut(syntax::TypePath& path) const {
+    if (!path.qself) self_to_qself(path);
+    visit_type_path_mut_impl(path);
   }
 
-  // Blocks, method calls and the other kinds that are only tokens stay as they are.
+  void visit_type_path_mut_impl(syntax::TypePath& path) const {
+    if (path.qself) visit_type_mut(*path.qself->type);
+    visit_path_mut(path.path);
+  }
+
+  // Blocks, method calls and the other kinds that are only tokens stay as they are. A path is the
+  // same node here as in a type.
   void visit_expr_mut(syntax::Expr& expr) const {
     if (expr.kind == syntax::Expr::Kind::Path) visit_type_path_mut(expr.path);
     for (syntax::Expr& operand : expr.operands) visit_expr_mut(operand);
@@ -98,11 +102,19 @@ class ReplaceReceiver {
 
   void visit_signature_mut(syntax::Signature& signature) const {
     for (syntax::FnInput& input : signature.inputs) visit_type_mut(input.type);
-    if (signature.output) visit_type_mut(*signature.output);
+    visit_return_type_mut(signature.output);
+  }
+
+  void visit_return_type_mut(syntax::Box<Type>& output) const {
+    if (output) visit_type_mut(*output);
   }
 
   void visit_bounds_mut(syntax::Bounds& bounds) const {
-    for (syntax::TypeParamBound& bound : bounds) visit_path_mut(bound.path);
+    for (syntax::TypeParamBound& bound : bounds) visit_type_param_bound_mut(bound);
+  }
+
+  void visit_type_param_bound_mut(syntax::TypeParamBound& bound) const {
+    if (bound.kind == syntax::TypeParamBound::Kind::Trait) visit_path_mut(bound.path);
   }
 
   const TokenStream& self_type_;

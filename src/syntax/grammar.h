@@ -20,6 +20,8 @@ Path parse_path(Parser& p, PathStyle style);
 QualifiedPath parse_qualified_path(Parser& p, PathStyle style);
 PathArguments parse_angle_arguments(Parser& p);
 TokenStream parse_const_argument(Parser& p);
+// If the input is one path, the positions of its `<` that an expression would need a `::` before.
+std::vector<std::size_t> missing_turbofishes(Parser input);
 
 Type parse_type(Parser& p, Plus plus = Plus::Allowed);
 Signature parse_signature(Parser& p);

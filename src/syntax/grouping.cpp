@@ -1,5 +1,6 @@
 #include "syntax/grouping.h"
 
+#include <set>
 #include <vector>
 
 #include "syntax/grammar.h"
@@ -79,11 +80,15 @@ void append_keeping_groups(TokenStream& out, const TokenStream& tokens) {
     std::optional<std::size_t> added;
   };
   std::vector<OpenGroup> open_groups;
+  std::set<std::size_t> turbofishes;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const Token& token = tokens[i];
     if (token.kind == TokenKind::Open) {
       open_groups.push_back({out.open(token.delimiter, token.span), std::nullopt});
-      if (token.is_invisible() && needs_parentheses(tokens, i)) {
+      if (!token.is_invisible()) continue;
+      const std::vector<std::size_t> missing = missing_turbofishes(Parser::probe(tokens, i));
+      turbofishes.insert(missing.begin(), missing.end());
+      if (missing.empty() && needs_parentheses(tokens, i)) {
         open_groups.back().added = out.open(Delimiter::Parenthesis);
       }
     } else if (token.kind == TokenKind::Close) {
@@ -92,6 +97,7 @@ void append_keeping_groups(TokenStream& out, const TokenStream& tokens) {
       if (group.added) out.close(*group.added);
       out.close(group.outer, token.span);
     } else {
+      if (turbofishes.contains(i)) PathSep{}.to_tokens(out);
       out.append(tokens, i, i + 1);
     }
   }

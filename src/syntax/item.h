@@ -8,7 +8,8 @@
 
 namespace quarvel_derive::syntax {
 
-// Stable Rust cannot join spans, so the span of a field or a variant is that of its first token.
+// Stable Rust cannot join spans, so the span of a field or a variant is that of its first token
+// after the attributes.
 
 struct Field {
   Span span;

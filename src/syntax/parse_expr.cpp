@@ -112,7 +112,7 @@ class ExprParser {
         read_operands(Delimiter::Parenthesis, expr);
       } else if (p.at_group(Delimiter::Bracket)) {
         wrap(expr, Expr::Kind::Index, level);
-        read_single_operand(Delimiter::Bracket, expr);
+        read_index(expr);
       } else if (skip_method_calls()) {
         level.wrap();
         expr = as_tokens(Expr::Kind::Closed, start);
@@ -156,8 +156,8 @@ class ExprParser {
     p.leave(group);
   }
 
-  void read_single_operand(Delimiter delimiter, Expr& expr) {
-    const Parser::Group group = p.enter(delimiter);
+  void read_index(Expr& expr) {
+    const Parser::Group group = p.enter(Delimiter::Bracket);
     expr.delimiters = group.span;
     expr.operands.push_back(parse_expr(p));
     p.leave(group);
@@ -188,17 +188,30 @@ class ExprParser {
     return as_tokens(kind, start);
   }
 
+  Expr path(PathStyle style) {
+    Expr expr;
+    expr.kind = Expr::Kind::Path;
+    expr.path = parse_qualified_path(p, style);
+    if (style == PathStyle::Type) expr.path.path.add_turbofishes();
+    return expr;
+  }
+
+  // A `$p:path` is written as in a type, wherever the macro puts it.
+  Expr fragment() {
+    const Parser::Group group = p.enter(Delimiter::None);
+    const bool is_path = !missing_turbofishes(p).empty();
+    Expr expr;
+    expr.kind = Expr::Kind::Group;
+    expr.delimiters = group.span;
+    expr.operands.push_back(is_path ? path(PathStyle::Type) : parse_expr(p));
+    p.leave(group);
+    return expr;
+  }
+
   // Either of the two may turn out to name a macro or a struct literal.
   Expr group_or_path() {
     const std::size_t start = p.position();
-    Expr expr;
-    if (p.at_group(Delimiter::None)) {
-      expr.kind = Expr::Kind::Group;
-      read_single_operand(Delimiter::None, expr);
-    } else {
-      expr.kind = Expr::Kind::Path;
-      expr.path = parse_qualified_path(p, PathStyle::Expr);
-    }
+    Expr expr = p.at_group(Delimiter::None) ? fragment() : path(PathStyle::Expr);
     if (structs_ == Structs::Allowed && p.at_group(Delimiter::Brace)) {
       p.skip();
     } else if (!eat_macro_arguments(p)) {

@@ -33,8 +33,8 @@ TokenStream parse_visibility(Parser& p) {
 
 Field parse_field_start(Parser& p) {
   Field field;
-  field.span = p.next_span();
   field.attrs = parse_attributes(p);
+  field.span = p.next_span();
   field.vis = parse_visibility(p);
   return field;
 }
@@ -70,8 +70,8 @@ Fields parse_fields(Parser& p) {
 
 Variant parse_variant(Parser& p) {
   Variant variant;
-  variant.span = p.next_span();
   variant.attrs = parse_attributes(p);
+  variant.span = p.next_span();
   variant.vis = parse_visibility(p);
   variant.ident = p.expect_ident();
   variant.fields = parse_fields(p);

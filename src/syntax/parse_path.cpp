@@ -76,6 +76,21 @@ void parse_segments(Parser& p, PathStyle style, Path& path) {
   } while (p.at_path_sep());
 }
 
+// Consumes `<...>` by counting, since parsing ahead would take exponential time when nested. What
+// tells `A<B>::C` from the comparisons `a < b || c > ::d` is that no space follows the `>`.
+bool skip_angle_arguments(Parser& p) {
+  for (int depth = 0; !p.at_end(); p.skip()) {
+    p.eat_punct("->");
+    if (p.at_punct("<")) ++depth;
+    if (p.at_punct(">") && --depth == 0) {
+      const bool has_segment = p.at_punct(">::");
+      p.skip();
+      return has_segment || p.at_end();
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 Lifetime parse_lifetime(Parser& p) {
@@ -124,6 +139,20 @@ PathArguments parse_angle_arguments(Parser& p) {
   arguments.args = parse_list(p, parse_generic_argument, ">");
   arguments.greater_than = p.expect_punct(">");
   return arguments;
+}
+
+std::vector<std::size_t> missing_turbofishes(Parser input) {
+  std::vector<std::size_t> positions;
+  do {
+    input.eat_punct("::");
+    if (input.at_word()) {
+      input.skip();
+      if (input.at_punct("<")) positions.push_back(input.position());
+    }
+    if (input.at_punct("<") && !skip_angle_arguments(input)) return {};
+  } while (input.at_path_sep());
+  if (!input.at_end()) return {};
+  return positions;
 }
 
 TokenStream parse_const_argument(Parser& p) {

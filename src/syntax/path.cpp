@@ -63,6 +63,14 @@ void Path::push(Ident ident) {
   if (segments.size() > 1) segment.separator = PathSep{};
 }
 
+void Path::add_turbofishes() {
+  for (PathSegment& segment : segments) {
+    PathArguments& arguments = segment.arguments;
+    if (arguments.kind != PathArguments::Kind::AngleBracketed || arguments.turbofish) continue;
+    arguments.turbofish = PathSep{arguments.less_than, arguments.less_than};
+  }
+}
+
 Span Path::span() const {
   const PathSegment& first = segments.front();
   return first.separator ? first.separator->first : first.ident.span;

@@ -32,7 +32,7 @@ Result<TokenStream> lex_contents(const LitStr& literal) {
   if (has_oversized_group(lexed.tokens)) {
     return Error(span, span, "this is nested too deeply or too long");
   }
-  for (std::size_t i = 0; i < lexed.tokens.size(); ++i) lexed.tokens.respan_token(i, span);
+  for (std::size_t i = 0; i < lexed.tokens.size(); ++i) lexed.tokens.set_span(i, span);
   return std::move(lexed.tokens);
 }
 

@@ -19,6 +19,14 @@ bool ends_in_bounds(const Type& grouped) {
   return type.signature->output && ends_in_bounds(*type.signature->output);
 }
 
+// The same, where only an invisible group shows that the bounds have ended.
+bool ends_in_grouped_bounds(const Type& type) {
+  if (type.kind == Type::Kind::Reference || type.kind == Type::Kind::Ptr) {
+    return ends_in_grouped_bounds(type.elem());
+  }
+  return type.kind == Type::Kind::Group && ends_in_bounds(type);
+}
+
 void print_array(const Type& array, TokenStream& out) {
   const std::size_t brackets = out.open(Delimiter::Bracket, array.delimiters);
   array.elem().to_tokens(out);
@@ -38,6 +46,14 @@ TypeParamBound TypeParamBound::of(const Lifetime& lifetime) {
 
 TypeParamBound TypeParamBound::of(Path trait) {
   return {Kind::Trait, std::nullopt, {}, std::move(trait)};
+}
+
+void TypeParamBound::close() {
+  if (parentheses || kind != Kind::Trait) return;
+  const Box<Signature>& signature = path.segments.back().arguments.signature;
+  if (signature && signature->output && ends_in_bounds(*signature->output)) {
+    parentheses = Span::call_site();
+  }
 }
 
 void TypeParamBound::to_tokens(TokenStream& out) const {
@@ -95,7 +111,7 @@ void Signature::to_tokens(TokenStream& out) const {
   out.push_group(Delimiter::Parenthesis, inputs, parentheses);
   out.append(arrow);
   // The bounds of `dyn Fn() -> $t + Send` must not run into those of `$t`.
-  if (output && output->kind == Type::Kind::Group && ends_in_bounds(*output)) {
+  if (output && ends_in_grouped_bounds(*output)) {
     return out.push_group(Delimiter::Parenthesis, output);
   }
   output.to_tokens(out);

@@ -25,7 +25,7 @@ struct Lifetime {
   static Lifetime named(std::string_view text_with_apostrophe);
   // As written, with the apostrophe.
   std::string text() const;
-  bool operator<(const Lifetime& other) const { return ident.text < other.ident.text; }
+  bool operator<(const Lifetime& other) const { return ident.name() < other.ident.name(); }
   void to_tokens(TokenStream& out) const;
 };
 
@@ -85,6 +85,8 @@ struct Path {
   // Whether the path is this one identifier, without `::` and without arguments.
   bool is_ident(std::string_view text) const;
   void push(Ident ident);
+  // Makes `A<B>` into `A::<B>`, which an expression can hold too.
+  void add_turbofishes();
   // The span of the first token.
   Span span() const;
   void to_tokens(TokenStream& out) const;
@@ -125,6 +127,8 @@ struct TypeParamBound {
 
   static TypeParamBound of(const Lifetime& lifetime);
   static TypeParamBound of(Path trait);
+  // Adds parentheses if a `+` behind the bound would be ambiguous, as behind `Fn() -> &dyn Trait`.
+  void close();
   void to_tokens(TokenStream& out) const;
 };
 

@@ -63,7 +63,7 @@ class TokenStream {
   // Appends `other[first, last)`. Markers whose partner lies outside of the range are left out.
   void append(const TokenStream& other, std::size_t first, std::size_t last);
 
-  void respan_token(std::size_t index, Span span) { tokens_[index].span = span; }
+  void set_span(std::size_t index, Span span) { tokens_[index].span = span; }
 
   // Generated code is put into one template after another, and would be copied each time. This
   // turns it into a single token that shares it. Such a stream can be appended, but must be
@@ -89,6 +89,10 @@ struct Ident {
   std::string text;
   Span span = Span::call_site();
 
+  // Without the `r#`, which does not make it another identifier.
+  std::string_view name() const {
+    return std::string_view(text).substr(text.starts_with("r#") ? 2 : 0);
+  }
   void to_tokens(TokenStream& out) const { out.push_ident(text, span); }
 };
 

@@ -38,6 +38,12 @@ fn a_length_in_the_input_reserves_nothing() {
 }
 
 #[test]
+fn infinity_is_no_overflow() {
+    assert_eq!(replay(&[F32(f32::INFINITY)]), Ok(f32::INFINITY));
+    assert_eq!(replay(&[F64(f64::NEG_INFINITY)]), Ok(f32::NEG_INFINITY));
+}
+
+#[test]
 fn transient_data_cannot_be_borrowed() {
     assert_eq!(replay(&[Bytes(b"a")]), Ok(&b"a"[..]));
     assert!(replay::<&[u8]>(&[TransientBytes(b"a")]).is_err());

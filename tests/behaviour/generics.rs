@@ -102,6 +102,31 @@ fn parameters_may_be_constants_or_have_defaults() {
 }
 
 #[test]
+fn a_raw_name_and_its_plain_spelling_are_one() {
+    #[derive(Serialize, Deserialize, Debug, PartialEq)]
+    struct Raw<'r#a, 'b, r#A, B, r#S: Source, P>(
+        #[quarvel(borrow = "'r#a + 'b")] (&'a str, &'r#b str),
+        (A, r#B),
+        S::Item,
+        r#PhantomData<P>,
+    );
+
+    let raw = Raw::<_, _, Opaque, Opaque>(("a", "b"), (1, 2), 3, PhantomData);
+    round_trip(raw, r#"[["a","b"],[1,2],3,null]"#);
+}
+
+#[test]
+fn a_bound_may_end_in_a_trait_object() {
+    #[derive(Serialize)]
+    struct Lazy<F: Fn() -> &'static dyn Debug>(
+        #[quarvel(serialize_with = "as_text::serialize")] u8,
+        PhantomData<F>,
+    );
+
+    writes(&Lazy::<fn() -> _>(1, PhantomData), r#"["1",null]"#);
+}
+
+#[test]
 fn unsized_values_can_be_written() {
     #[derive(Serialize)]
     struct Tail<T: ?Sized> {

@@ -81,6 +81,33 @@ fn expressions_keep_their_precedence() {
 }
 
 #[test]
+fn a_path_with_arguments_serves_as_an_expression() {
+    struct Size<A, B = ()>(A, B);
+    impl<A, B> Size<A, B> {
+        const N: usize = size_of::<(A, B)>();
+    }
+    macro_rules! declare {
+        ($one:path, $two:path, $comparisons:expr) => {
+            #[derive(Serialize, Deserialize, Debug, PartialEq)]
+            struct Sizes(
+                [u8; $one],
+                [u8; $two - $one],
+                [u8; $two.pow(0)],
+                [u8; if $comparisons { $one } else { 0 }],
+            );
+        };
+    }
+    const ONE: u8 = 1;
+    declare!(
+        Size<u8>::N,
+        Size<Option<u8>, Size<()>>::N,
+        ONE < 1 || ONE > ::std::primitive::u8::MIN
+    );
+
+    round_trip(Sizes([1], [2], [3], [4]), "[[1],[2],[3],[4]]");
+}
+
+#[test]
 fn a_trait_object_stays_whole_behind_a_reference() {
     fn debug<S: Serializer>(value: &impl Debug, out: S) -> Result<S::Ok, S::Error> {
         out.serialize_str(&format!("{value:?}"))

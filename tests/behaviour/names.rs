@@ -56,8 +56,14 @@ fn each_direction_has_its_own_names() {
     #[quarvel(rename(serialize = "Out", deserialize = "In"))]
     #[quarvel(rename_all(serialize = "UPPERCASE", deserialize = "camelCase"))]
     struct Sides {
-        #[quarvel(rename(serialize = "w"))]
+        #[quarvel(rename(serialize = "w"), skip_serializing_if = "is_zero")]
         line_width: u8,
+    }
+    #[derive(Serialize, Deserialize)]
+    #[quarvel(rename(serialize = "Out", deserialize = "In"))]
+    enum Choice {
+        #[quarvel(rename(serialize = "out", deserialize = "in"))]
+        Only,
     }
 
     let calls = record(&Sides { line_width: 1 }).unwrap();
@@ -67,7 +73,17 @@ fn each_direction_has_its_own_names() {
         [Request::Struct("In", &["lineWidth"])]
     );
     read_fails::<Sides>(r#"{"w":1}"#, "missing field `lineWidth`");
+    let twice = r#"{"lineWidth":1,"lineWidth":1}"#;
+    read_fails::<Sides>(twice, "duplicate field `lineWidth`");
     expects::<Sides>("struct Sides");
+
+    let calls = record(&Sides { line_width: 0 }).unwrap();
+    assert_eq!(calls, [Struct("Out", 0), Skip("w"), End]);
+    assert_eq!(
+        record(&Choice::Only).unwrap(),
+        [UnitVariant("Out", 0, "out")]
+    );
+    assert_eq!(requests::<Choice>(&[]), [Request::Enum("In", &["in"])]);
 }
 
 #[test]

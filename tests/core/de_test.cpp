@@ -89,15 +89,15 @@ TEST(Deserialize, CallsForOneFieldAreAtThatField) {
         {">", "a"},
         {"(&mut __map)?"}}},
       {R"(struct S { #[quarvel(rename = "b")] a: u8 })",
-       {{"_quarvel::", "#"},
+       {{"_quarvel::", "a"},
         {"__private229"},
-        {"::de::missing_field", "#"},
+        {"::de::missing_field", "a"},
         {"("},
         {R"("b")", R"("b")"},
         {")?"}}},
       {"struct S(u8);", {{"<u8 as _quarvel::Deserialize>::deserialize", "u8"}, {"(__e)?"}}},
       {"struct S { #[quarvel(flatten)] a: A }",
-       {{"_quarvel::de::Deserialize::deserialize", "#"}, {"(P::de::FlatMapDeserializer("}}},
+       {{"_quarvel::de::Deserialize::deserialize", "a"}, {"(P::de::FlatMapDeserializer("}}},
       {"#[quarvel(transparent)] struct S(u8);",
        {{"_quarvel::Deserialize::deserialize", "u8"}, {"(__deserializer)"}}},
       {"enum E { V(u8) }",
@@ -109,9 +109,9 @@ TEST(Deserialize, CallsForOneFieldAreAtThatField) {
 TEST(Deserialize, TheParenthesesOfADefaultAreAtTheFieldOnlyInASequence) {
   const std::vector<SpanCase> cases = {
       {"struct S(#[quarvel(default)] u8, #[quarvel(default)] u8);",
-       {{"_quarvel::", "#"}, {"__private229"}, {"::Default::default()", "#"}}},
+       {{"_quarvel::", "u8"}, {"__private229"}, {"::Default::default()", "u8"}}},
       {"struct S { #[quarvel(default)] a: u8, #[quarvel(flatten)] b: B }",
-       {{"_quarvel::", "#"}, {"__private229"}, {"::Default::default", "#"}, {"()"}}},
+       {{"_quarvel::", "a"}, {"__private229"}, {"::Default::default", "a"}, {"()"}}},
   };
   expect_spans(derive_deserialize, cases);
 }
@@ -119,8 +119,14 @@ TEST(Deserialize, TheParenthesesOfADefaultAreAtTheFieldOnlyInASequence) {
 TEST(Deserialize, MissingAdjacentContentIsAtTheVariant) {
   expect_spans(
       derive_deserialize,
-      {{R"(#[quarvel(tag = "t", content = "c")] enum E { V(u8) })",
+      {{R"(#[quarvel(tag = "t", content = "c")] enum E { #[doc = ""] V(u8) })",
         {{"_quarvel::", "V"}, {"__private229"}, {"::de::missing_field", "V"}, {R"(("c").map()"}}}});
+}
+
+TEST(Deserialize, AnAliasKeepsItsSpan) {
+  const std::string_view item = R"(struct S { #[quarvel(alias = "b")] a: u8 })";
+  const SpannedSnippet alias = {R"("b")", R"("b")"};
+  expect_spans(derive_deserialize, {{item, {alias, {"=>"}}}, {item, {alias, {"];"}}}});
 }
 
 TEST(Deserialize, TheCallOfAFunctionIsAtItsStringButNotOurNames) {

@@ -80,7 +80,7 @@ inline void expect_output(DeriveFn derive, const std::vector<OutputCase>& cases)
 }
 
 // A snippet whose tokens have the span of the item's token `origin`, or else are at the call site.
-// That of a field or a variant is the span of its first token.
+// That of a field or a variant is the span of its first token after the attributes.
 struct SpannedSnippet {
   std::string_view snippet;
   std::string_view origin = {};

@@ -9,7 +9,6 @@ namespace quarvel_derive::testing {
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::Not;
 
 std::string repeated(std::string_view text, std::size_t count) {
   std::string out;
@@ -20,6 +19,11 @@ std::string repeated(std::string_view text, std::size_t count) {
 std::string derive_both(const std::string& item) {
   const Source source(item);
   return show(derive_serialize(source.tokens())) + show(derive_deserialize(source.tokens()));
+}
+
+MATCHER(ImplementsBoth, "implements both traits") {
+  const auto has = [&](std::string_view code) { return arg.find(normalized(code)) != arg.npos; };
+  return has("fn serialize<__S>") && has("fn deserialize<__D>") && !has("compile_error");
 }
 
 // A type in which `open` and `close` can be repeated around `core`.
@@ -47,6 +51,7 @@ constexpr Nesting NESTINGS[] = {
     {"", "[u8; 1 as ", "T", "]", ""},
     {"[u8; ", "(", "Self::N", ")", "]"},
     {"[u8; ", "«1 + ", "1", "»", "]"},
+    {"[u8; ", "«A<[u8; ", "1", "]>::N»", "]"},
     {"[u8; ", "-", "1", "", "]"},
     {"[u8; ", "|| ", "1", "", "]"},
     {"[u8; ", "if ", "a", " {}", "]"},
@@ -57,7 +62,7 @@ constexpr Nesting NESTINGS[] = {
 
 TEST(Depth, NestingOf128Works) {
   for (const Nesting& nesting : NESTINGS) {
-    EXPECT_THAT(derive_both(nesting.item(128)), Not(HasSubstr("compile_error"))) << nesting.item(1);
+    EXPECT_THAT(derive_both(nesting.item(128)), ImplementsBoth()) << nesting.item(1);
   }
 }
 
@@ -77,7 +82,7 @@ TEST(Depth, ChainsInsideOfChainsAddUp) {
 TEST(Depth, WhatStaysFlatHasNoLimit) {
   for (const Nesting& flat : {Nesting{"[u8; ", "1+", "1", "", "]"}, Nesting{"m!", "(", "", ")", ""},
                               Nesting{"[u8; ", "", "a", ".b()", "]"}}) {
-    EXPECT_THAT(derive_both(flat.item(20'000)), Not(HasSubstr("compile_error"))) << flat.item(1);
+    EXPECT_THAT(derive_both(flat.item(20'000)), ImplementsBoth()) << flat.item(1);
   }
 }
 
@@ -97,7 +102,7 @@ TEST(Threads, DerivesDoNotDisturbEachOther) {
   }
   for (std::thread& thread : threads) thread.join();
   EXPECT_THAT(outputs, ::testing::Each(repeated(derive_both(item), 10)));
-  EXPECT_THAT(outputs.front(), Not(HasSubstr("compile_error")));
+  EXPECT_THAT(outputs.front(), ImplementsBoth());
 }
 
 }  // namespace

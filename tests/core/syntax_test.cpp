@@ -110,12 +110,17 @@ TEST(Printer, KeepsTheMeaningOfInvisibleGroups) {
       {"[u8; «1» * «f(1 + 1)»]", "[u8; «1» * «f(1 + 1)»]"},
       {"[u8; «-1i8».pow(2) as usize]", "[u8; «(-1i8)».pow(2) as usize]"},
       {"[u8; { f(«a + b», ««a as u8»» < 2) }]", "[u8; { f(«a + b», «(«a as u8»)» < 2) }]"},
-      {"m!(«1 + 1» * 2, «-1», «A<B>»)", "m!(«(1 + 1)» * 2, «-1», «A<B>»)"},
+      {"m!(«1 + 1» * 2, «-1», «A<B>»)", "m!(«(1 + 1)» * 2, «-1», «A::<B>»)"},
+      {"[u8; «1 + 1» as usize]", "[u8; «(1 + 1)» as usize]"},
+      {"[u8; -«a::F<G<A>, B>::H::<C>::N»]", "[u8; -«a::F::<G<A>, B>::H::<C>::N»]"},
+      {"[u8; { -««F<fn() -> A, B>::N»» }]", "[u8; { -««F::<fn() -> A, B>::N»» }]"},
+      {"[u8; «a << b >> ::c»]", "[u8; «a << b >> ::c»]"},
       {"A<«-1», «{ N }», «N»>", "A<«-1», «{ N }», «N»>"},
       {"[u8; { f::<«-1», &«dyn A + B»>() }]", "[u8; { f::<«-1», &«(dyn A + B)»>() }]"},
       {"&'a «dyn A + B»", "&'a («dyn A + B»)"},
       {"Box<«dyn A + B», &«dyn A»>", "Box<«dyn A + B», &«dyn A»>"},
       {"Box<dyn Fn() -> «&dyn A» + B>", "Box<dyn Fn() -> («&dyn A») + B>"},
+      {"Box<dyn Fn() -> &«dyn A» + B>", "Box<dyn Fn() -> (&«dyn A») + B>"},
   };
   const auto item = [](std::string_view type) { return "struct S(" + std::string(type) + ");"; };
   for (const Case& c : types) EXPECT_EQ(reprinted(item(c.input)), normalized(item(c.expected)));

@@ -13,7 +13,7 @@ const std::vector<GenericArgument>* arguments_of(const Type& grouped, std::strin
   const Type& ty = ungroup(grouped);
   if (ty.kind != Type::Kind::Path) return nullptr;
   const syntax::PathSegment& last = ty.path.path.segments.back();
-  return last.ident.text == name ? &last.arguments.args.items : nullptr;
+  return last.ident.name() == name ? &last.arguments.args.items : nullptr;
 }
 
 bool is_type_argument(const GenericArgument& arg, TypePredicate element) {
@@ -25,7 +25,7 @@ bool is_type_argument(const GenericArgument& arg, TypePredicate element) {
 bool is_primitive_path(const syntax::Path& path, std::string_view text) {
   if (path.has_leading_colon() || path.segments.size() != 1) return false;
   const syntax::PathSegment& segment = path.segments.front();
-  return segment.ident.text == text && segment.arguments.args.empty() &&
+  return segment.ident.name() == text && segment.arguments.args.empty() &&
          !segment.arguments.signature;
 }
 

@@ -180,7 +180,7 @@ LifetimeSet parse_lit_into_lifetimes(Ctxt& cx, const MetaItem& item) {
 }
 
 Ident unraw(const Ident& ident) {
-  return {ident.text.substr(ident.text.starts_with("r#") ? 2 : 0), ident.span};
+  return {std::string(ident.name()), ident.span};
 }
 
 }  // namespace quarvel_derive::internals::attr

@@ -7,7 +7,14 @@ struct Opaque<const N: u8>;
 #[derive(Serialize)]
 struct WrittenNamed { fine: u8, plain: Opaque<1>, #[quarvel(flatten)] flat: Opaque<2> }
 //~ «plain» ~> E0277: …
-//~ «#»[quarvel ~> E0277: …
+//~ «flat»: ~> E0277: …
+
+#[derive(Serialize)]
+struct Documented {
+    /// Not here.
+    field: Opaque<1>,
+}
+//~ «field» ~> E0277: …
 
 #[derive(Serialize)]
 struct WrittenTuple(u8, Opaque<1>);
@@ -42,4 +49,4 @@ enum ReadVariants { A(Opaque<1>), B(u8, Opaque<2>) }
 struct Readable;
 #[derive(Deserialize)]
 struct NoDefault(u8, #[quarvel(default)] Readable);
-//~ «#»[quarvel => E0277: …
+//~ «Readable»); => E0277: …

@@ -9,15 +9,25 @@ const NEEDS_CMAKE: &str = "quarvel_derive needs CMake 3.18 or later, but `cmake`
 const NEEDS_COMPILER: &str = "quarvel_derive needs a C++20 compiler (g++ 12, clang++ 14 or later) \
      and make, but CMake could not set up the build. Install them, or name the compiler in CXX";
 
+/// The environment variables that CMake reads once, and then keeps in the build folder.
+const SETTINGS: [&str; 6] = [
+    "CXX",
+    "CXXFLAGS",
+    "LDFLAGS",
+    "CMAKE_GENERATOR",
+    "CMAKE_TOOLCHAIN_FILE",
+    "CMAKE_CXX_COMPILER_LAUNCHER",
+];
+
 fn main() {
     println!("cargo:rerun-if-changed=CMakeLists.txt");
     println!("cargo:rerun-if-changed=src");
-    println!("cargo:rerun-if-env-changed=CXX");
+    for name in SETTINGS {
+        println!("cargo:rerun-if-env-changed={name}");
+    }
 
     let build_dir = PathBuf::from(cargo_var("OUT_DIR")).join("core");
-    discard_if_stale(&build_dir);
-    configure(&build_dir);
-    compile(&build_dir);
+    build(&build_dir);
 
     println!("cargo:rustc-link-search=native={}", build_dir.display());
     println!("cargo:rustc-link-lib=static=quarvel_derive_core");
@@ -32,21 +42,21 @@ fn cargo_var(name: &str) -> String {
     env::var(name).unwrap_or_else(|_| panic!("cargo sets {name}"))
 }
 
-/// CMake keeps the compiler and the source folder that it first saw, so a change of either needs a
-/// fresh build folder.
-fn discard_if_stale(build_dir: &Path) {
-    let stamp = build_dir.with_extension("stamp");
-    let setup = format!(
-        "{:?} {}",
-        env::var_os("CXX"),
-        cargo_var("CARGO_MANIFEST_DIR")
-    );
-    if fs::read_to_string(&stamp).is_ok_and(|previous| previous == setup) {
-        return;
+/// A build folder is reused only if its last build finished, with the same settings and source
+/// folder. The stamp that says so is gone while a build runs.
+fn build(build_dir: &Path) {
+    let stamp = build_dir.join("finished.stamp");
+    let settings = SETTINGS.map(env::var_os);
+    let setup = format!("{settings:?} {}", cargo_var("CARGO_MANIFEST_DIR"));
+    let is_reusable = fs::read_to_string(&stamp).is_ok_and(|previous| previous == setup);
+    if stamp.exists() {
+        fs::remove_file(&stamp).expect("OUT_DIR is writable");
     }
-    if build_dir.exists() {
+    if !is_reusable && build_dir.exists() {
         fs::remove_dir_all(build_dir).expect("OUT_DIR is writable");
     }
+    configure(build_dir);
+    compile(build_dir);
     fs::write(stamp, setup).expect("OUT_DIR is writable");
 }
 
@@ -60,7 +70,7 @@ fn configure(build_dir: &Path) {
 fn compile(build_dir: &Path) {
     let mut cmake = Command::new("cmake");
     cmake.arg("--build").arg(build_dir);
-    cmake.args(["--parallel", &cargo_var("NUM_JOBS")]);
+    cmake.args(["--config", "Release", "--parallel", &cargo_var("NUM_JOBS")]);
     run(cmake, "the C++20 core of quarvel_derive did not compile");
 }
 
